@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// How a vertex answers light, on top of what its material does. Each value runs from 0 to 1.
+struct Finish {
+  float gloss = 0;  // strength of the sun's highlight and the sky's reflection
+  float glow = 0;   // share of the colour that shows whatever the light
+};
+
+/// A run of a mesh's indices that is drawn with one material.
+struct SubMesh {
+  /// The slot of see-through parts, whose vertex alpha is their opacity.
+  static constexpr std::string_view kGlass = "glass";
+
+  std::string slot;  // names the material that a renderer gives it; empty for the main one
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+};
+
+/// Triangles in memory. A front face is clockwise, so `cross(b - a, c - a)` points out of it.
+struct Mesh {
+  std::string name;
+
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;  // (0, 0) is a picture's lower left
+  std::vector<Color> colors;
+  std::vector<Finish> finishes;
+  std::vector<std::uint32_t> indices;
+  std::vector<SubMesh> subMeshes;
+
+  Vec3 boundsMin{0};
+  Vec3 boundsMax{0};
+  std::uint32_t version = 0;  // tells those who keep a copy that the mesh has changed
+
+  /// Call after filling or changing the lists. Completes what is missing (smooth normals, zero uvs,
+  /// white, matte, one sub-mesh), measures the bounds and raises the version. Throws on a bad index.
+  void Commit();
+
+  std::size_t TriangleCount() const { return indices.size() / 3; }
+};
+
+}  // namespace engine
