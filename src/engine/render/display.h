@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/view_planner.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+class Camera;
+namespace gl {
+class Device;
+}
+
+/// Where pictures go: the game's window or, without one, memory. OpenGL starts with the first picture.
+class Display {
+ public:
+  Display();
+  ~Display();
+
+  /// From now on every frame is drawn into the window. Throws when there is no display.
+  void OpenWindow(const WindowSettings& settings);
+  /// Call before each frame: passes on the window's input, size, focus and wish to close.
+  void PollWindow();
+  /// Minimised or in the background, so that nothing is drawn.
+  bool IsHidden() const { return state_.hidden; }
+
+  /// Draws what the player would see now, off the screen.
+  void DrawOffscreen();
+  Bitmap Screenshot();
+  /// The scene as it stands, without the UI, from anywhere.
+  Bitmap Photograph(ViewRequest request);
+
+ private:
+  struct Frame {
+    std::vector<ViewPlan> views;
+    DrawList screen;
+  };
+
+  gl::Device& Device();
+  void ShowFrame();
+  Frame PlanFrame();
+  ViewPlan PlanView(const Camera& camera);
+  ViewPlan PlanScene(ViewRequest request);
+  void TakePortraits(const DrawList& list);
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<gl::Device> device_;
+  WindowNews state_;
+};
+
+Display& TheDisplay();
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/layers.h"
+#include "engine/model/mesh.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/view.h"
+
+// What is to be drawn, as plain data: the scene writes it and the graphics device reads it.
+
+namespace engine {
+
+/// One sub-mesh at one place.
+struct MeshDraw {
+  std::shared_ptr<const Mesh> mesh;
+  uint32_t subMesh = 0;
+  const Material* material = nullptr;
+  Mat4 toWorld{1};
+  Extent extent;
+  int layer = 0;
+};
+
+struct SunPlan {
+  Vec3 towards{0, 1, 0};
+  Vec3 light{0};  // linear
+  float shadowStrength = 0;
+};
+
+struct LampPlan {
+  static constexpr size_t kMost = 4;
+
+  Vec3 place{0};
+  Vec3 aim{0, 0, 1};
+  Vec3 light{0};  // linear
+  float range = 1;
+  float cone = 360;  // degrees from edge to edge
+};
+
+/// A picture projected down the y axis of a box onto the solid meshes inside it.
+struct MarkPlan {
+  Mat4 boxToWorld{1};  // the box runs from -1 to 1
+  DrawList::Style style;
+  Color color;
+  LayerMask layers;
+};
+
+/// Something see-through: a mesh, or else a run of the view's painted batches.
+struct BlendedDraw {
+  int order = 0;
+  float distance = 0;
+  std::optional<MeshDraw> mesh;
+  size_t firstBatch = 0;
+  size_t endBatch = 0;
+};
+
+struct ShadowPlan {
+  static constexpr int kMapSide = 2048;
+
+  Mat4 toClip{1};
+  Frustum reach{Mat4(1)};
+  float texelSize = 0;  // in world units
+  std::vector<MeshDraw> casters;
+};
+
+struct ViewPlan {
+  View view;
+  Atmosphere atmosphere;
+  float cloudDrift = 0;             // turns
+  std::optional<Color> background;  // in place of the sky and the fog
+  SunPlan sun;
+  std::optional<ShadowPlan> shadow;
+  std::vector<LampPlan> lamps;
+  std::vector<MeshDraw> solids;
+  std::vector<MarkPlan> marks;
+  std::vector<BlendedDraw> blended;  // in drawing order
+  DrawList painted;
+};
+
+}  // namespace engine

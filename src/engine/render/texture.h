@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/value_type.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// Says how to take a picture of a template.
+struct Portrait {
+  std::string of;  // the template's content path
+  float yaw = 215;
+  float pitch = 18;
+};
+
+/// A picture to draw with; uv (0, 0) is its lower left. It costs next to nothing until it is drawn.
+class Texture : public Asset {
+ public:
+  explicit Texture(Bitmap pixels);
+  /// A clear picture for a camera to draw into, or for a portrait.
+  explicit Texture(Vec2 size, std::optional<Portrait> portrait = std::nullopt);
+  /// Null unless the text is an SVG document that gives its size.
+  static std::shared_ptr<Texture> FromSvg(std::string svg);
+  /// Null unless the bytes are a sound PNG or JPEG of a bearable size.
+  static std::shared_ptr<Texture> FromBytes(std::string_view bytes);
+
+  /// In pixels; for an SVG, in the document's own units.
+  Vec2 Size() const { return size_; }
+  /// Replaces the picture, as a video or a glyph atlas does.
+  void SetPixels(Bitmap pixels);
+  /// Says how many screen pixels one unit of the picture is about to cover, to keep an SVG or portrait sharp.
+  void WantScale(float scale);
+
+  const Bitmap& Pixels();
+  /// Rises whenever `Pixels` would answer differently.
+  uint32_t Version() const { return version_; }
+  /// Whether the pixels have been replaced often enough that preparing smaller copies does not pay.
+  bool IsLive() const { return replacements_ > 1 && !portrait_; }
+  /// The size that an SVG or a portrait is to be drawn at.
+  Vec2 WantedSize() const;
+  /// The portrait that is still to be taken, or null.
+  const Portrait* WantedPortrait() const {
+    return portrait_ && pixels_.pixels.empty() ? &*portrait_ : nullptr;
+  }
+
+ private:
+  Vec2 size_;
+  Bitmap pixels_;
+  std::string svg_;
+  std::optional<Portrait> portrait_;
+  float scale_ = 0;
+  uint32_t version_ = 1;
+  uint32_t replacements_ = 0;
+};
+
+/// A texture as the UI and sprite renderers show it.
+struct Sprite : Asset {
+  std::shared_ptr<Texture> texture;
+  Vec4 border{0};  // left, bottom, right, top: the margins that keep their size when the sprite is sliced
+
+  Vec2 Size() const { return texture->Size(); }
+  /// A sprite of the whole texture; null for null.
+  static std::shared_ptr<Sprite> Of(std::shared_ptr<Texture> texture);
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/frame_plan.h"
+
+namespace engine {
+
+class Light;
+class MeshRenderer;
+
+/// What a picture of the world is to show.
+struct ViewRequest {
+  View view;
+  LayerMask layers = LayerMask::All();
+  std::vector<float> layerDistances{};
+  std::optional<Color> background{};
+  bool shadows = true;
+  std::optional<Extent> shadowFocus{};  // where shadows fall, in place of the space before the eye
+};
+
+/// Gathers what one view shows: culls it, finds the shadow casters and sorts what is see-through.
+class ViewPlanner {
+ public:
+  /// Lit by the scene's sun, lamps and sky.
+  static ViewPlanner InScene(ViewRequest request);
+  /// Lit by a fair day's sun over the viewer's shoulder, whatever the scene holds.
+  static ViewPlanner InStudio(ViewRequest request);
+
+  /// Adds every running renderer of the requested layers.
+  void AddScene();
+  void AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, int layer);
+  void AddMark(MarkPlan mark);
+  /// Whether anything of that extent and layer can show.
+  bool Sees(const Extent& extent, int layer) const;
+  /// The list for one see-through thing to paint into. A higher `order` is drawn later, and else the nearer.
+  DrawList& StartPainting(Vec3 place, int order = 0);
+
+  const View& CurrentView() const { return plan_.view; }
+  ViewPlan Finish();
+
+ private:
+  explicit ViewPlanner(ViewRequest request);
+
+  void SetSun(Vec3 direction, Vec3 light, float shadowStrength, float shadowDistance);
+  void AddLamp(const Light& lamp);
+  bool IsNearEnough(const Extent& extent, int layer) const;
+  bool ShadowShows(const Extent& caster) const;
+
+  ViewRequest request_;
+  Frustum frustum_;
+  float smallestShare_;  // of its distance: an object with a smaller radius is too small to be drawn
+  const Material& plainMaterial_;
+  ViewPlan plan_;
+};
+
+}  // namespace engine
