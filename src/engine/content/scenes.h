@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A scene is the file content/Scenes/<name>.scene.yaml; content/Scenes/order.scenes.yaml gives the indices.
+namespace engine {
+
+/// A scene being loaded in the background.
+struct SceneLoad {
+  std::string scene;
+  float progress = 0;
+  bool held = false;  ///< while set, the load stops at progress 0.9
+  bool done = false;
+};
+
+enum class SceneMode { Replace, Add };
+
+/// The name of the present scene; empty before the first.
+const std::string& SceneName();
+/// The index of the present scene, or -1 when the order does not list it.
+int SceneIndex();
+int SceneCount();
+/// Throws DataError for an index outside the order.
+std::string SceneAt(int index);
+bool HasScene(std::string_view name);
+
+/// Enters the scene at the frame's end. An unknown name throws DataError.
+void LoadScene(std::string_view name, SceneMode mode = SceneMode::Replace);
+std::shared_ptr<SceneLoad> LoadSceneInBackground(std::string_view name, SceneMode mode = SceneMode::Replace);
+
+}  // namespace engine
