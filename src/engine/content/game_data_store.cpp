@@ -18,7 +18,8 @@ GameDataStore::GameDataStore(const Data& data) {
     for (const Data& fields : list.Items()) {
       const std::string& key = fields["key"].AsText();
       if (key.empty()) fields.Fail("a record needs a key");
-      if (!records_.emplace(key, Record{schema, fields}).second) fields.Fail("a second record has the key " + key);
+      if (!records_.emplace(key, Record{schema, fields}).second)
+        fields.Fail("a second record has the key " + key);
       keysBySchema_[schema].push_back(key);
     }
   }

@@ -133,7 +133,8 @@ fs::path PreferenceFile::SetAside(const fs::path& path) {
   }
   fs::rename(path, aside, error);
   if (error) throw PreferenceFileError(error.message(), false);
-  for (const char* companion : {"-wal", "-shm"}) fs::rename(path.string() + companion, aside + companion, error);
+  for (const char* companion : {"-wal", "-shm"})
+    fs::rename(path.string() + companion, aside + companion, error);
   return aside;
 }
 

@@ -60,7 +60,9 @@ void Preferences::Load(const std::string& path) {
 
 int Preferences::GetInt(std::string_view key, int absent) const { return Find<int>(key).value_or(absent); }
 
-float Preferences::GetFloat(std::string_view key, float absent) const { return Find<float>(key).value_or(absent); }
+float Preferences::GetFloat(std::string_view key, float absent) const {
+  return Find<float>(key).value_or(absent);
+}
 
 std::string Preferences::GetText(std::string_view key, std::string_view absent) const {
   return Find<std::string>(key).value_or(std::string(absent));

@@ -44,7 +44,8 @@ void Animation::ShowPlayed(double played, bool atEnd) {
 
 float Animation::ProgressAt(int loop, float share) const {
   if (loopType == LoopType::Yoyo && loop % 2 == 1) share = 1 - share;
-  const float eased = curve.keys.empty() ? Evaluate(ease, share) : curve.Evaluate(share * curve.keys.back().time);
+  const float eased =
+      curve.keys.empty() ? Evaluate(ease, share) : curve.Evaluate(share * curve.keys.back().time);
   return loopType == LoopType::Incremental ? static_cast<float>(loop) + eased : eased;
 }
 
@@ -68,7 +69,8 @@ void Timeline::ShowProgress(float progress) {
   for (std::size_t walked = 0; walked < steps_.size() && IsAlive(); ++walked) {
     const Step step = steps_[position_ >= from ? walked : steps_.size() - 1 - walked];
     if (step.start > reached) continue;
-    step.animation->Seek(progress >= 1 ? step.animation->Length() : static_cast<double>(position_ - step.start));
+    step.animation->Seek(progress >= 1 ? step.animation->Length()
+                                       : static_cast<double>(position_ - step.start));
   }
 }
 

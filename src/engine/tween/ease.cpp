@@ -49,7 +49,8 @@ constexpr std::array<Family, 10> kFamilies = {{
     {Expo},
     {Circ},
     {[](float t) { return Elastic(t, 0.3f); }, [](float t) { return Elastic(t, 0.45f); }},
-    {[](float t) { return Back(t, kBackOvershoot); }, [](float t) { return Back(t, kBackOvershoot * 1.525f); }},
+    {[](float t) { return Back(t, kBackOvershoot); },
+     [](float t) { return Back(t, kBackOvershoot * 1.525f); }},
     {Bounce},
 }};
 
@@ -57,7 +58,10 @@ enum class Form { In, Out, InOut };
 
 }  // namespace
 
-ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce);
+ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+     InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc,
+     OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce,
+     InOutBounce);
 
 float Evaluate(Ease ease, float time) {
   if (time <= 0) return 0;

@@ -24,7 +24,9 @@ Tween Turn(const ObjectRef& object, Getter get, Setter set, Vec3 end, float seco
   return Drive(object, seconds, [self = &*object, get, set, end, mode](bool relative) -> Show {
     const Vec3 from = (self->*get)();
     const Vec3 toEnd = mode == RotateMode::Shortest ? ShortestTurn(from, end) : end - from;
-    return [self, set, from, turn = relative ? end : toEnd](float progress) { (self->*set)(from + turn * progress); };
+    return [self, set, from, turn = relative ? end : toEnd](float progress) {
+      (self->*set)(from + turn * progress);
+    };
   });
 }
 

@@ -27,7 +27,8 @@ class Player {
     // Tweens that callbacks add are beyond this count, and so start in the next frame.
     const std::size_t count = playing.size();
     for (std::size_t index = 0; index < count; ++index) Advance(*playing[index]);
-    std::erase_if(playing, [](const auto& animation) { return !animation->IsRunning() || animation->inSequence; });
+    std::erase_if(playing,
+                  [](const auto& animation) { return !animation->IsRunning() || animation->inSequence; });
   }
 
   static void Advance(Animation& animation) {
@@ -53,7 +54,8 @@ std::vector<Tween> TweensOf(const Target& target) {
   std::vector<Tween> tweens;
   if (!target) return tweens;
   for (const auto& animation : Playing()) {
-    const bool matches = animation->target.Target() == target.Target() || animation->id.Target() == target.Target();
+    const bool matches =
+        animation->target.Target() == target.Target() || animation->id.Target() == target.Target();
     if (matches && animation->IsRunning()) tweens.emplace_back(animation);
   }
   return tweens;

@@ -101,7 +101,8 @@ Tween Value(Target target, Get get, Set set, std::decay_t<std::invoke_result_t<G
 template <class T>
 Tween Field(Target component, T& field, std::type_identity_t<T> end, float seconds) {
   return Value(
-      std::move(component), [&field] { return field; }, [&field](const T& value) { field = value; }, end, seconds);
+      std::move(component), [&field] { return field; }, [&field](const T& value) { field = value; }, end,
+      seconds);
 }
 
 /// To a position in the world.

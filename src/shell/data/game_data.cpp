@@ -3,7 +3,9 @@
 namespace shell {
 namespace {
 
-std::string PreferenceKeyOf(const std::string& recordKey, const char* field) { return recordKey + "_" + field; }
+std::string PreferenceKeyOf(const std::string& recordKey, const char* field) {
+  return recordKey + "_" + field;
+}
 
 }  // namespace
 

@@ -35,7 +35,9 @@ bool GameDataExtensions::ExistKey(std::string_view key) {
   return false;
 }
 
-std::vector<std::string> GameDataExtensions::GetKeysList(std::string_view schema) { return Store().KeysOf(schema); }
+std::vector<std::string> GameDataExtensions::GetKeysList(std::string_view schema) {
+  return Store().KeysOf(schema);
+}
 
 const engine::Data* GameDataExtensions::FindFields(std::string_view schema, std::string_view key) {
   const auto& records = GetDataDictionary();

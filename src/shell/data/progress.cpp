@@ -57,8 +57,8 @@ void Main::SetNextLevelUnlock() {
 
 bool Main::CanShowSkipLevelButton() {
   const bool canSkip = CanSkipTo(GetNextLevelData());
-  engine::LogInfo("Can Show Skip Button : {} --> {} -> Time: {}", GetUserData()->nowlevel, engine::ToText(canSkip),
-                  static_cast<float>(engine::Time().real));
+  engine::LogInfo("Can Show Skip Button : {} --> {} -> Time: {}", GetUserData()->nowlevel,
+                  engine::ToText(canSkip), static_cast<float>(engine::Time().real));
   return canSkip;
 }
 

@@ -19,9 +19,9 @@ struct ItemData : IGameData {
   static constexpr std::string_view kSchema = "Item";
 
   Saved<bool> isunlcok{this, "isunlcok"};
-  Saved<int> money{this, "money"};  ///< Price.
+  Saved<int> money{this, "money"};              ///< Price.
   Saved<std::string> resouce{this, "resouce"};  ///< Texture under "CarTex/".
-  Saved<std::string> icon{this, "icon"};  ///< Picture under "Icon/".
+  Saved<std::string> icon{this, "icon"};        ///< Picture under "Icon/".
   Saved<engine::Color> paintcolor{this, "paintcolor"};
   Saved<std::string> resouce_Back{this, "resouce_Back"};
 };
@@ -39,9 +39,9 @@ struct CarData : IGameData {
   Saved<int> nowLevel{this, "nowLevel"};  ///< Upgrades bought, 0 to 5.
   Saved<Record<ItemData>> nowpaint{this, "nowpaint"};
   Saved<Record<ItemData>> nowwheel{this, "nowwheel"};
-  Saved<std::string> toshow{this, "toshow"};  ///< Its icon under "Icon/" and model under "ShowBus/".
-  Saved<float> speedAdd{this, "speedAdd"};  ///< For each upgrade.
-  Saved<float> handlAdd{this, "handlAdd"};  ///< For each upgrade.
+  Saved<std::string> toshow{this, "toshow"};    ///< Its icon under "Icon/" and model under "ShowBus/".
+  Saved<float> speedAdd{this, "speedAdd"};      ///< For each upgrade.
+  Saved<float> handlAdd{this, "handlAdd"};      ///< For each upgrade.
   Saved<int> upDateMoney{this, "upDateMoney"};  ///< Price of one upgrade.
   Saved<float> handl2{this, "handl2"};
   Saved<Record<ItemData>> temppaint{this, "temppaint"};  ///< Being previewed in the garage.
@@ -78,7 +78,7 @@ struct SceneData : IGameData {
 
   Saved<bool> isunlcok{this, "isunlcok"};
   Saved<std::string> sceneName{this, "sceneName"};
-  Saved<int> money{this, "money"};  ///< Price.
+  Saved<int> money{this, "money"};                  ///< Price.
   Saved<std::string> viewImage{this, "viewImage"};  ///< Picture under "Icon/".
   Saved<std::string> roadTexture{this, "roadTexture"};
   Saved<std::string> cliffTexture{this, "cliffTexture"};
@@ -86,7 +86,7 @@ struct SceneData : IGameData {
   Saved<std::string> twoTexture{this, "twoTexture"};
   Saved<std::string> bottomTexture{this, "bottomTexture"};
   Saved<int> itemSkin{this, "itemSkin"};  ///< Dressing variant, 0 to 3.
-  Saved<float> light{this, "light"};  ///< Intensity of the sun.
+  Saved<float> light{this, "light"};      ///< Intensity of the sun.
   Saved<std::string> info{this, "info"};
   Saved<std::string> sceneShowName{this, "sceneShowName"};
 };
@@ -96,7 +96,7 @@ struct GoodInfoData : IGameData {
   static constexpr std::string_view kSchema = "GoodInfo";
 
   Saved<std::string> sceneName{this, "sceneName"};  ///< The good's name.
-  Saved<int> money{this, "money"};  ///< Price.
+  Saved<int> money{this, "money"};                  ///< Price.
   Saved<std::string> spriteTexture{this, "spriteTexture"};
   Saved<std::string> englishName{this, "englishName"};
 };
@@ -111,16 +111,17 @@ struct UserData : IGameData {
   Saved<std::string> nowScene{this, "nowScene", IsMap};
   Saved<int> gamePP{this, "gamePP"};  ///< Lives.
   Saved<int> maxPP{this, "maxPP"};
-  Saved<float> ppAddTime{this, "ppAddTime"};  ///< Seconds to regain a life.
+  Saved<float> ppAddTime{this, "ppAddTime"};                ///< Seconds to regain a life.
   Saved<int> unlockStarsNumber{this, "unlockStarsNumber"};  ///< Stars that open free drive; 0 for never.
-  Saved<float> gameOil{this, "gameOil"};  ///< Fuel.
+  Saved<float> gameOil{this, "gameOil"};                    ///< Fuel.
   Saved<float> MaxOil{this, "MaxOil"};
-  Saved<float> oilAddTime{this, "oilAddTime"};  ///< Seconds to refill an empty tank.
+  Saved<float> oilAddTime{this, "oilAddTime"};            ///< Seconds to refill an empty tank.
   Saved<float> oilUseEmptyTime{this, "oilUseEmptyTime"};  ///< Seconds of driving in a full tank.
-};
 
  private:
-  static bool IsLevel(const int& number) { return GameDataExtensions::IsKeyOf<LevelData>(LevelData::KeyOf(number)); }
+  static bool IsLevel(const int& number) {
+    return GameDataExtensions::IsKeyOf<LevelData>(LevelData::KeyOf(number));
+  }
   static bool IsCar(const std::string& key) { return GameDataExtensions::IsKeyOf<CarData>(key); }
   static bool IsMap(const std::string& key) { return GameDataExtensions::IsKeyOf<SceneData>(key); }
 };

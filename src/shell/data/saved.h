@@ -21,11 +21,7 @@ class Saved final : private GameDataField {
 
   const T& Get() const { return value_; }
   operator const T&() const { return value_; }
-  operator std::string_view() const
-    requires std::same_as<T, std::string>
-  {
-    return value_;
-  }
+  operator std::string_view() const requires std::same_as<T, std::string> { return value_; }
 
   Saved& operator=(const T& changed) {
     if (changed == value_) return *this;
@@ -63,7 +59,9 @@ class Saved final : private GameDataField {
 
 // A text reads like its string.
 inline bool operator==(const Saved<std::string>& a, std::string_view b) { return a.Get() == b; }
-inline bool operator==(const Saved<std::string>& a, const Saved<std::string>& b) { return a.Get() == b.Get(); }
+inline bool operator==(const Saved<std::string>& a, const Saved<std::string>& b) {
+  return a.Get() == b.Get();
+}
 inline std::string operator+(const std::string& a, const Saved<std::string>& b) { return a + b.Get(); }
 
 }  // namespace shell

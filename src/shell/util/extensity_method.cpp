@@ -12,14 +12,16 @@ void Collect(const engine::Object& object, const engine::ClassInfo& type, bool i
              std::vector<ComponentRef>& found) {
   if (!includeInactive && !object.IsActive()) return;
   const auto& components = object.ComponentList();
-  const auto match = std::ranges::find_if(components, [&](const auto* own) { return own->Class().IsA(*type.id); });
+  const auto match =
+      std::ranges::find_if(components, [&](const auto* own) { return own->Class().IsA(*type.id); });
   if (match != components.end()) found.emplace_back(*match);
   for (const engine::Object* child : object.ChildList()) Collect(*child, type, includeInactive, found);
 }
 
 }  // namespace
 
-std::vector<ComponentRef> ExtensityMethod::GetComponentsInChildren(const ObjectRef& root, std::string_view typeName,
+std::vector<ComponentRef> ExtensityMethod::GetComponentsInChildren(const ObjectRef& root,
+                                                                   std::string_view typeName,
                                                                    bool includeInactive) {
   std::vector<ComponentRef> found;
   if (typeName.empty()) {

@@ -44,7 +44,8 @@ class ExtensityMethod {
   /// Each object's first component of that class, parents before their children.
   static std::vector<ComponentRef> GetComponentsInChildren(const ObjectRef& root, std::string_view typeName,
                                                            bool includeInactive);
-  static ComponentRef GetComponentInChildren(const ObjectRef& root, std::string_view typeName, bool includeInactive);
+  static ComponentRef GetComponentInChildren(const ObjectRef& root, std::string_view typeName,
+                                             bool includeInactive);
 
   static bool IsInLayerMask(const ObjectRef& object, const engine::LayerMask& mask);
   /// At the frame's end in play, and at once in the scene tools.

@@ -56,7 +56,8 @@ engine::Ref<T> TemplateSingleton(const std::string& name) {
   struct Attempt {
     bool made = false;
   };
-  if (FindSingleton<T>() || std::exchange(engine::RunState<Attempt>().made, true)) return engine::Remembered<T>();
+  if (FindSingleton<T>() || std::exchange(engine::RunState<Attempt>().made, true))
+    return engine::Remembered<T>();
   if (!engine::HasTemplate(name)) return NamedSingleton<T>(name);
 
   const engine::Ref<engine::Object> holder = engine::Spawn(name);
