@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/value_type.h"
 
 namespace engine {
 
@@ -26,9 +26,7 @@ struct SubMesh {
 };
 
 /// Triangles in memory. A front face is clockwise, so `cross(b - a, c - a)` points out of it.
-struct Mesh {
-  std::string name;
-
+struct Mesh : Asset {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;  // (0, 0) is a picture's lower left

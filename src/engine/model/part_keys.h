@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/value_type.h"
+#include "engine/model/piece.h"
+
+// The three kinds of key that a part of a model has: those of its shape, its placing and its look.
+namespace engine::model {
+
+using Keys = std::vector<std::string>;
+
+struct Shape {
+  std::string name;
+  Keys keys;  // besides its name
+  Piece (*read)(const Data& part);
+};
+const std::vector<Shape>& Shapes();
+
+const Keys& PlacingKeys();
+/// Bends, moves and copies the pieces of a part.
+void Place(Pieces& pieces, const Data& part);
+
+const Keys& LookKeys();
+/// Maps the material's picture onto pieces that have not been placed yet.
+void FitPicture(Pieces& pieces, const Data& part);
+/// Gives the part's look to those of its pieces that have none.
+void Dress(Pieces& pieces, const Data& part);
+
+template <class T>
+std::optional<T> Optional(const Data& part, std::string_view key) {
+  return FromData<std::optional<T>>(part[key]);
+}
+
+int ReadCount(const Data& value, int fallback, int least, int most);
+
+/// "x", "-z" and so on as a unit vector.
+Vec3 ReadDirection(const Data& value, Vec3 fallback);
+
+}  // namespace engine::model
