@@ -96,8 +96,8 @@ void PromotionServer::AnswerPages(std::vector<std::string> pages) {
 std::string PromotionServer::Medium(const std::string& id, int type, const std::string& bytes,
                                     const std::string& name) {
   AnswerWith("/media/" + id, {bytes});
-  return fmt::format(R"({{"resource_id":"{}","resource_type":{},"name":"{}","md5":"{}","url":"{}"}})", id, type,
-                     name, Digest(EVP_md5(), bytes), Url("/media/" + id));
+  return fmt::format(R"({{"resource_id":"{}","resource_type":{},"name":"{}","md5":"{}","url":"{}"}})", id,
+                     type, name, Digest(EVP_md5(), bytes), Url("/media/" + id));
 }
 
 std::string PromotionServer::Game(const std::string& id, const std::vector<int>& types,
@@ -105,8 +105,8 @@ std::string PromotionServer::Game(const std::string& id, const std::vector<int>&
   std::vector<std::string> media;
   for (const int type : types) media.push_back(Medium(fmt::format("{}-{}", id, type), type));
   return fmt::format(
-      R"({{"game_id":"{0}","name":"Game {0}","url":"market://details?id=com.maker.{0}","resources":[{1}]{2}}})", id,
-      fmt::join(media, ","), AfterComma(members));
+      R"({{"game_id":"{0}","name":"Game {0}","url":"market://details?id=com.maker.{0}","resources":[{1}]{2}}})",
+      id, fmt::join(media, ","), AfterComma(members));
 }
 
 std::string PromotionServer::Games(const std::vector<std::string>& ids) {
@@ -137,7 +137,8 @@ std::vector<std::string> PromotionServer::Bodies(const std::string& pathStart) c
 
 bool PromotionServer::IsHeld(const HttpRequest& request) const {
   const std::string whole = request.path + request.body;
-  return std::ranges::any_of(held_, [&](const std::string& text) { return whole.find(text) != std::string::npos; });
+  return std::ranges::any_of(held_,
+                             [&](const std::string& text) { return whole.find(text) != std::string::npos; });
 }
 
 HttpReply PromotionServer::Serve(const HttpRequest& request) {

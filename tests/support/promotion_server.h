@@ -38,7 +38,8 @@ class PromotionServer {
                      const std::string& name = "picture.png");
   /// The JSON record of a game with the package "com.maker.ID" and a picture "ID-TYPE" of each type.
   /// `members` are further ones.
-  std::string Game(const std::string& id, const std::vector<int>& types = {0}, const std::string& members = "");
+  std::string Game(const std::string& id, const std::vector<int>& types = {0},
+                   const std::string& members = "");
   /// A JSON list of games that have an icon.
   std::string Games(const std::vector<std::string>& ids);
 

@@ -13,9 +13,8 @@ namespace PromotSystem {
 RECORD(PromotResponseResourceInfo, FIELDS(resource_id, resource_type, name, size, md5, url));
 RECORD(PromotResponseGameIDResource, FIELDS(resources, game_id));
 RECORD(PromotResponseGameTagInfo, FIELDS(tag_id, name));
-RECORD(PromotResponseGameInfoAndResource,
-       FIELDS(name, game_id, gtoken, gtoken_desc, price, url, interstitial, install, rating_value, rating_count,
-              resources, tags));
+RECORD(PromotResponseGameInfoAndResource, FIELDS(name, game_id, gtoken, gtoken_desc, price, url, interstitial,
+                                                 install, rating_value, rating_count, resources, tags));
 
 std::string PromotResponseResourceInfo::GetCacheFileName() const {
   if (name.empty()) return "";
@@ -80,7 +79,9 @@ std::vector<std::string> PromotResponseGameInfoAndResource::GetTagIds() const {
   return ids;
 }
 
-void PromotResponseGameInfoAndResource::CheckAndFixNullError() { name = engine::ReplaceAll(name, "&amp;", "&"); }
+void PromotResponseGameInfoAndResource::CheckAndFixNullError() {
+  name = engine::ReplaceAll(name, "&amp;", "&");
+}
 
 std::string PromotResponseGameInfoAndResource::ToString() const {
   return fmt::format("{0}, resourceCount:({1}), tagCount:({2})", PromotResponseGameInfo::ToString(),

@@ -12,10 +12,12 @@
 namespace PromotSystem {
 
 RECORD(PromotResponseBodyBaseMessage, FIELDS(code, msg));
-DERIVED_RECORD(PromotResponseBodyPromotFlag, PromotResponseBodyBaseMessage, FIELDS(enable_promote_other, enable_cash_ad_banner, enable_cash_ad_interstitial,
-              enable_cash_ad_rewardedvideo, enable_offerwall, enable_moregame_interstitial, enable_interstitial_pos,
-              account_id, game_id, account_url, game_url));
-DERIVED_RECORD(PromotResponseBodyOnPromotGames, PromotResponseBodyBaseMessage, FIELDS(special_games, inner_games, ext_games));
+DERIVED_RECORD(PromotResponseBodyPromotFlag, PromotResponseBodyBaseMessage,
+               FIELDS(enable_promote_other, enable_cash_ad_banner, enable_cash_ad_interstitial,
+                      enable_cash_ad_rewardedvideo, enable_offerwall, enable_moregame_interstitial,
+                      enable_interstitial_pos, account_id, game_id, account_url, game_url));
+DERIVED_RECORD(PromotResponseBodyOnPromotGames, PromotResponseBodyBaseMessage,
+               FIELDS(special_games, inner_games, ext_games));
 DERIVED_RECORD(PromotResponseBodyUnPromotGames, PromotResponseBodyBaseMessage, FIELDS(games));
 DERIVED_RECORD(PromotResponseBodyPromotResources, PromotResponseBodyBaseMessage, FIELDS(results));
 DERIVED_RECORD(PromotResponseBodyGameBroadcasts, PromotResponseBodyBaseMessage, FIELDS(result));
@@ -33,13 +35,12 @@ bool PromotResponseBodyPromotFlag::CheckAllowInterstitialAd(InterstitialAdPositi
   const std::vector<int>& allowed = enable_interstitial_posList;
   const int number = static_cast<int>(position);
   const bool result = allowed.empty() || std::ranges::count(allowed, number) > 0;
-  PromotDebug::LogToDoTestInfo(
-      fmt::format("CheckAllowInterstitialAd. result:({0}) AdPosition:({1}:{2})", engine::ToText(result),
-                  engine::EnumName(position), number) +
-      fmt::format("   ExplainedValueFlag:({0}), enable_interstitial_pos:({1})",
-                  engine::ToText(ExplainedValueFlag()), enable_interstitial_pos) +
-      fmt::format("\n    enable_interstitial_posList. Count:({0}):({1})", allowed.size(),
-                  fmt::join(allowed, "")));
+  PromotDebug::LogToDoTestInfo(fmt::format("CheckAllowInterstitialAd. result:({0}) AdPosition:({1}:{2})",
+                                           engine::ToText(result), engine::EnumName(position), number) +
+                               fmt::format("   ExplainedValueFlag:({0}), enable_interstitial_pos:({1})",
+                                           engine::ToText(ExplainedValueFlag()), enable_interstitial_pos) +
+                               fmt::format("\n    enable_interstitial_posList. Count:({0}):({1})",
+                                           allowed.size(), fmt::join(allowed, "")));
   return result;
 }
 

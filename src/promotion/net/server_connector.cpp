@@ -62,9 +62,9 @@ void HandleReply(const std::string& path, const std::string& body, const engine:
   if (!web.error.empty()) return Fail(then, "www.Error:" + web.error + " www.Text " + web.body);
   std::optional<Reply> reply = JsonCustom::ToObject<Reply>(web.body);
   if (!reply || reply->code != kSuccessCode) {
-    PromotDebug::LogError(
-        fmt::format("Fail Request:\n json:({0}). \nignoreSSLCertificate:({1}). \n error:({2}). \n Text:({3})\n",
-                    body, "False", web.error, web.body));
+    PromotDebug::LogError(fmt::format(
+        "Fail Request:\n json:({0}). \nignoreSSLCertificate:({1}). \n error:({2}). \n Text:({3})\n", body,
+        "False", web.error, web.body));
     return Fail(then, " www.Text " + web.body);
   }
   PromotDebug::Guard("End Connect:" + path + " success callback Error:", [&] {
