@@ -27,7 +27,17 @@ struct TouchEvent {
   Vec2 position{0, 0};  // screen pixels, y up from the lower left
 };
 
-/// A key goes down or up.
+/// The mouse moves with no button held.
+struct HoverEvent {
+  Vec2 position{0, 0};
+};
+
+/// The mouse wheel turns.
+struct WheelEvent {
+  float notches = 0;  // positive away from the player
+};
+
+/// A key goes down or up. A held key may repeat its going down.
 struct KeyEvent {
   Key key = Key::Escape;
   bool down = true;
@@ -46,6 +56,6 @@ struct TiltEvent {
 /// The window stops receiving input, so whatever is held is let go.
 struct FocusLostEvent {};
 
-using InputEvent = std::variant<TouchEvent, KeyEvent, TextEvent, TiltEvent, FocusLostEvent>;
+using InputEvent = std::variant<TouchEvent, HoverEvent, WheelEvent, KeyEvent, TextEvent, TiltEvent, FocusLostEvent>;
 
 }  // namespace engine

@@ -37,6 +37,10 @@ class InputState {
   /// A touch went down in this frame.
   bool TouchBegan() const;
 
+  /// Where the mouse is, once it has been seen.
+  std::optional<Vec2> MousePosition() const { return mouse; }
+  float WheelNotches() const { return wheel; }
+
   bool Held(Key key) const { return held[Index(key)]; }
   bool WentDown(Key key) const { return wentDown[Index(key)]; }
   bool WentUp(Key key) const { return wentUp[Index(key)]; }
@@ -57,6 +61,8 @@ class InputState {
   using Keys = std::bitset<static_cast<std::size_t>(Key::Z) + 1>;
 
   void Apply(const TouchEvent& event);
+  void Apply(const HoverEvent& event) { mouse = event.position; }
+  void Apply(const WheelEvent& event) { wheel += event.notches; }
   void Apply(const KeyEvent& event);
   void Apply(const TextEvent& event) { typed += event.text; }
   void Apply(const TiltEvent& event) { measuredTilt = event.acceleration; }
@@ -65,6 +71,8 @@ class InputState {
   std::vector<InputEvent> queue;
   std::vector<Touch> touches;
   std::vector<TouchEvent> touchChanges;
+  std::optional<Vec2> mouse;
+  float wheel = 0;
   Keys held, wentDown, wentUp;
   std::string typed;
   std::optional<Vec3> measuredTilt;
