@@ -18,4 +18,5 @@ foreach(source ${sound_sources})
   list(APPEND sound_files ${CMAKE_BINARY_DIR}/${wav})
 endforeach()
 
-add_custom_target(sounds ALL DEPENDS ${sound_files})
+add_custom_target(sounds DEPENDS ${sound_files})
+add_dependencies(engine sounds)

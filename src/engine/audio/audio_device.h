@@ -27,9 +27,11 @@ class Voice {
   virtual bool Finished() const = 0;
 };
 
-/// Where sound comes out.
+/// Where sound comes out: nowhere, unless the run provides a device.
 class AudioDevice {
  public:
+  /// The silent device. Nothing is heard, but each voice lasts as long as its clip would.
+  static std::unique_ptr<AudioDevice> CreateDefault();
   virtual ~AudioDevice() = default;
 
   /// The voice keeps what it needs of the device alive.
@@ -44,8 +46,6 @@ class LoopbackDevice : public AudioDevice {
   virtual std::vector<std::int16_t> Mix(float seconds) = 0;
 };
 
-/// Nothing is heard, but each voice lasts as long as its clip would.
-std::unique_ptr<AudioDevice> MakeSilentDevice();
 /// The system's speakers, or the silent device if there are none.
 std::unique_ptr<AudioDevice> OpenSpeakers();
 std::unique_ptr<LoopbackDevice> OpenLoopbackDevice();

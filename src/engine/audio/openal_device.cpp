@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -130,7 +131,10 @@ class OpenAlLoopback : public OpenAlDevice<LoopbackDevice> {
 
 std::unique_ptr<AudioDevice> OpenSpeakers() {
   auto context = std::make_shared<Context>(alcOpenDevice(nullptr), nullptr);
-  if (!context->IsOpen()) return MakeSilentDevice();
+  if (!context->IsOpen()) {
+    LogWarning("No audio device: running silently");
+    return AudioDevice::CreateDefault();
+  }
   return std::make_unique<OpenAlDevice<AudioDevice>>(std::move(context));
 }
 

@@ -34,6 +34,6 @@ class SilentDevice : public AudioDevice {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> MakeSilentDevice() { return std::make_unique<SilentDevice>(); }
+std::unique_ptr<AudioDevice> AudioDevice::CreateDefault() { return std::make_unique<SilentDevice>(); }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/core.h"
+#include "engine/core/world.h"
+
 namespace engine {
 namespace {
 
@@ -32,7 +35,15 @@ constexpr std::array<AxisKey, 10> kAxisKeys{{
 
 }  // namespace
 
-void InputState::BeginFrame(float unscaledSeconds) {
+ENUM(Key, Escape, Enter, Backspace, Tab, Space, Shift, Control, Left, Right, Up, Down, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z);
+
+InputState& Input() { return RunState<InputState>(); }
+
+InputState::InputState() {
+  EveryFrame(Phase::Input, [this] { BeginFrame(); });
+}
+
+void InputState::BeginFrame() {
   touchChanges.clear();
   wentDown.reset();
   wentUp.reset();
@@ -42,7 +53,7 @@ void InputState::BeginFrame(float unscaledSeconds) {
   for (const InputEvent& queued : std::exchange(queue, {})) {
     std::visit([this](const auto& event) { Apply(event); }, queued);
   }
-  keyTilt = MoveTowards(keyTilt, KeyAxis("Horizontal") * kFullKeyTilt, kKeyTiltSpeed * unscaledSeconds);
+  keyTilt = MoveTowards(keyTilt, KeyAxis("Horizontal") * kFullKeyTilt, kKeyTiltSpeed * Time().unscaledStep);
 }
 
 bool InputState::TouchBegan() const {

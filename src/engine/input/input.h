@@ -25,10 +25,10 @@ class InputState {
   /// The axes that game code feeds: the tilt and the pedal.
   AxisRegistry virtualAxes;
 
+  InputState();
+
   /// Queues an event for the next frame.
   void Push(InputEvent event) { queue.push_back(std::move(event)); }
-  /// Applies the queued events. The frame loop calls this before anything reads the input.
-  void BeginFrame(float unscaledSeconds);
 
   /// The touches that are down, oldest first.
   const std::vector<Touch>& Touches() const { return touches; }
@@ -60,6 +60,7 @@ class InputState {
   static constexpr std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
   using Keys = std::bitset<static_cast<std::size_t>(Key::Z) + 1>;
 
+  void BeginFrame();
   void Apply(const TouchEvent& event);
   void Apply(const HoverEvent& event) { mouse = event.position; }
   void Apply(const WheelEvent& event) { wheel += event.notches; }
