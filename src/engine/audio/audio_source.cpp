@@ -15,7 +15,7 @@ float Falloff(float distance, float near, float far) {
 
 /// Where an object is for the listener: +x to the right. Without a camera all is at the ear.
 Vec3 AsHeard(const Object& source) {
-  const Ref<Camera> listener = MainCamera();
+  const Ref<Camera> listener = Camera::Main();
   if (!listener) return Vec3(0);
   return listener->object->DirectionToLocal(source.Position() - listener->object->Position());
 }
