@@ -3,7 +3,6 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/core.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -15,9 +14,9 @@ float Falloff(float distance, float near, float far) {
 
 /// Where an object is for the listener: +x to the right. Without a camera all is at the ear.
 Vec3 AsHeard(const Object& source) {
-  const Ref<Camera> listener = Camera::Main();
+  const Ref<Object> listener = FindByTag("MainCamera");
   if (!listener) return Vec3(0);
-  return listener->object->DirectionToLocal(source.Position() - listener->object->Position());
+  return listener->DirectionToLocal(source.Position() - listener->Position());
 }
 
 }  // namespace
@@ -107,8 +106,8 @@ VoiceSettings AudioSource::Settings() const {
   return settings;
 }
 
-Ref<AudioSource> AddSpatialSource(const Ref<Object>& parent, std::string name, std::shared_ptr<AudioClip> clip,
-                                  float minDistance, float maxDistance) {
+Ref<AudioSource> AddSpatialSource(const Ref<Object>& parent, std::string name,
+                                  std::shared_ptr<AudioClip> clip, float minDistance, float maxDistance) {
   const Ref<AudioSource> source = NewObject(std::move(name), parent)->Add<AudioSource>();
   source->clip = std::move(clip);
   source->spatialBlend = 1;

@@ -60,7 +60,7 @@ class AudioSource : public Component {
 };
 
 /// A new source that is heard from its place, on a child of `parent` with that name. It is not playing yet.
-Ref<AudioSource> AddSpatialSource(const Ref<Object>& parent, std::string name, std::shared_ptr<AudioClip> clip,
-                                  float minDistance, float maxDistance);
+Ref<AudioSource> AddSpatialSource(const Ref<Object>& parent, std::string name,
+                                  std::shared_ptr<AudioClip> clip, float minDistance, float maxDistance);
 
 }  // namespace engine

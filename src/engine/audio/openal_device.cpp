@@ -139,8 +139,13 @@ std::unique_ptr<AudioDevice> OpenSpeakers() {
 }
 
 std::unique_ptr<LoopbackDevice> OpenLoopbackDevice() {
-  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                ALC_FREQUENCY, kLoopbackRate, 0};
+  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                ALC_STEREO_SOFT,
+                                ALC_FORMAT_TYPE_SOFT,
+                                ALC_SHORT_SOFT,
+                                ALC_FREQUENCY,
+                                kLoopbackRate,
+                                0};
   auto context = std::make_shared<Context>(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
   if (!context->IsOpen()) throw std::runtime_error("OpenAL has no loopback device");
   return std::make_unique<OpenAlLoopback>(std::move(context));

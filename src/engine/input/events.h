@@ -56,6 +56,7 @@ struct TiltEvent {
 /// The window stops receiving input, so whatever is held is let go.
 struct FocusLostEvent {};
 
-using InputEvent = std::variant<TouchEvent, HoverEvent, WheelEvent, KeyEvent, TextEvent, TiltEvent, FocusLostEvent>;
+using InputEvent =
+    std::variant<TouchEvent, HoverEvent, WheelEvent, KeyEvent, TextEvent, TiltEvent, FocusLostEvent>;
 
 }  // namespace engine

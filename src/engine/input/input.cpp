@@ -35,7 +35,8 @@ constexpr std::array<AxisKey, 10> kAxisKeys{{
 
 }  // namespace
 
-ENUM(Key, Escape, Enter, Backspace, Tab, Space, Shift, Control, Left, Right, Up, Down, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z);
+ENUM(Key, Escape, Enter, Backspace, Tab, Space, Shift, Control, Left, Right, Up, Down, A, B, C, D, E, F, G, H,
+     I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z);
 
 InputState& Input() { return RunState<InputState>(); }
 
