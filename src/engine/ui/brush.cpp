@@ -70,7 +70,8 @@ float Brush::PixelsPerUnit() const {
   return canvasPixels_ * Clamp(std::ceil((relative - kTolerance) * 2) / 2, 0.5f, 4.0f);
 }
 
-void Brush::Quad(const std::shared_ptr<Texture>& texture, const Box2& box, const Box2& uv, Color color) const {
+void Brush::Quad(const std::shared_ptr<Texture>& texture, const Box2& box, const Box2& uv,
+                 Color color) const {
   color = (drained_ ? Drained(color) : color) * tint_;
   if (color.a <= 0 || box.Size().x <= 0 || box.Size().y <= 0) return;
   const auto corner = [&](Vec2 share) { return DrawVertex{ToWorld(box.At(share)), uv.At(share), color}; };
@@ -78,8 +79,9 @@ void Brush::Quad(const std::shared_ptr<Texture>& texture, const Box2& box, const
 
   std::span<const DrawVertex> outline = quad;
   std::vector<DrawVertex> cut;
-  for (const Vec4 plane : clipPlanes_) {
-    if (std::ranges::all_of(outline, [&](const DrawVertex& v) { return HeightAbove(plane, v) >= 0; })) continue;
+  for (const Vec4& plane : clipPlanes_) {
+    if (std::ranges::all_of(outline, [&](const DrawVertex& v) { return HeightAbove(plane, v) >= 0; }))
+      continue;
     cut = Clipped(outline, plane);
     outline = cut;
   }

@@ -20,6 +20,9 @@ class Control : public UiElement, public PressListener {
   void Prepare(Brush& brush) const override;
   bool TakesHits() const override { return true; }
 
+ protected:
+  Control() = default;
+
  private:
   /// 0 at rest, 1 fully pressed, and below 0 in the rebound.
   float Depth() const;

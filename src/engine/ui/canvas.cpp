@@ -46,7 +46,8 @@ void Canvas::FitToScreen() {
   const Vec2 screen = glm::max(TheScreen().Size(), Vec2(1));
   const float factor = ScaleFactor();
   const Ref<Camera> viewer = ViewingCamera();
-  const bool unchanged = fittedPose_ == object->PoseVersion() && fittedFactor_ == factor && rect_->size == screen / factor;
+  const bool unchanged =
+      fittedPose_ == object->PoseVersion() && fittedFactor_ == factor && rect_->size == screen / factor;
   if ((unchanged && !viewer) || RootOf(*object).Pointer() != this) return;
 
   rect_->SetAnchors({});

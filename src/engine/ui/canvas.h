@@ -7,7 +7,6 @@
 namespace engine {
 
 class Camera;
-class DrawList;
 class Rect;
 
 enum class CanvasSpace {

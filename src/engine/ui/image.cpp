@@ -34,7 +34,9 @@ void PaintSlices(const Brush& brush, const Sprite& sprite, const Box2& box, floa
   const Vec2 uvs[] = {Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const auto cell = [x, y](const Vec2* at) { return Box2{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
+      const auto cell = [x, y](const Vec2* at) {
+        return Box2{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+      };
       brush.Quad(sprite.texture, cell(cuts), cell(uvs), tint);
     }
   }

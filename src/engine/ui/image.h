@@ -14,6 +14,9 @@ class Graphic : public UiElement {
   bool takesHits = true;  ///< also at alpha 0
 
   bool TakesHits() const override { return takesHits; }
+
+ protected:
+  Graphic() = default;
 };
 
 /// The way in which an image fills as its `fillAmount` grows.
@@ -24,7 +27,7 @@ class Image : public Graphic, public Measurable {
  public:
   std::shared_ptr<Sprite> sprite;
   std::shared_ptr<Sprite> shine;  ///< drawn over the sprite untinted, so that one pair serves every colour
-  float corner = 0;               ///< the width at which a sliced sprite's left border is drawn; 0 for its own
+  float corner = 0;  ///< the width at which a sliced sprite's left border is drawn; 0 for its own
   bool keepAspect = false;
   Fill fill = Fill::None;
   float fillAmount = 1;  ///< drawn as if clamped to 0..1

@@ -17,7 +17,7 @@ PointerRay::PointerRay(const Canvas* root, Vec2 screenPoint) : origin_(screenPoi
 std::optional<Vec2> PointerRay::PointOn(const Object& object) const {
   // Solves origin + t * direction = pivot + x * right + y * up. The object's z scale plays no part.
   const Mat4& toWorld = object.Matrix();
-  const glm::mat3 axes(Vec3(toWorld[0]), Vec3(toWorld[1]), -direction_);
+  const glm::mat3 axes{Vec3(toWorld[0]), Vec3(toWorld[1]), -direction_};
   if (!std::isnormal(glm::determinant(axes))) return std::nullopt;
   const Vec3 solution = glm::inverse(axes) * (origin_ - Vec3(toWorld[3]));
   if (startsAtEye_ && solution.z < 0) return std::nullopt;

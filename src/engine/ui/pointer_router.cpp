@@ -41,7 +41,8 @@ void Tell(const Ref<Object>& target, void (Listener::*hook)(Value), std::type_id
 
 bool StartsDrag(const PointerEvent& event, const Object& target) {
   const DragListener* listener = EnabledListener<DragListener>(target);
-  const float threshold = kDragThreshold * static_cast<float>(std::min(TheScreen().width, TheScreen().height));
+  const float threshold =
+      kDragThreshold * static_cast<float>(std::min(TheScreen().width, TheScreen().height));
   return listener && (listener->DragsAtOnce() || Distance(event.position, event.pressPosition) >= threshold);
 }
 

@@ -60,7 +60,9 @@ void Rect::FillParent() {
 
 Vec3 Rect::Origin() const { return {ParentBounds().At(glm::mix(anchor.min, anchor.max, Pivot())), 0}; }
 
-Box2 Rect::ParentBounds() const { return object->ParentPointer() ? BoundsOf(*object->ParentPointer()) : Box2{}; }
+Box2 Rect::ParentBounds() const {
+  return object->ParentPointer() ? BoundsOf(*object->ParentPointer()) : Box2{};
+}
 
 Vec2 Rect::AnchorSpan() const {
   return anchor.min == anchor.max ? Vec2(0) : ParentBounds().Size() * (anchor.max - anchor.min);

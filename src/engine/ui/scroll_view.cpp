@@ -6,8 +6,8 @@ namespace engine {
 
 ENUM(ScrollEnds, Elastic, Clamped, Free);
 COMPONENT(ScrollView, Component,
-          FIELDS(content, horizontal, vertical, ends, inertia, deceleration, wheelStep, horizontalBar, verticalBar,
-                 onScrolled));
+          FIELDS(content, horizontal, vertical, ends, inertia, deceleration, wheelStep, horizontalBar,
+                 verticalBar, onScrolled));
 
 namespace {
 
@@ -47,7 +47,8 @@ Vec2 ScrollView::NormalizedPosition() const {
   const Box2 range = Range();
   Vec2 share(0, 1);
   for (const int axis : {0, 1}) {
-    if (range.Size()[axis] > 0) share[axis] = (range.max - content->AnchoredPosition())[axis] / range.Size()[axis];
+    if (range.Size()[axis] > 0)
+      share[axis] = (range.max - content->AnchoredPosition())[axis] / range.Size()[axis];
   }
   return share;
 }

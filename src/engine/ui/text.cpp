@@ -46,11 +46,13 @@ Text::Setting Text::Set(Vec2 room, float fontSize) {
 Text::Setting Text::SetToFit(Vec2 room) {
   const auto fits = [&](const Setting& setting) {
     const Vec2 excess = Extent(setting) - room;
-    return excess.x < 0.5f && excess.y < 0.5f && std::ranges::none_of(setting.lines, &TextBlock::Line::splitsWord);
+    return excess.x < 0.5f && excess.y < 0.5f &&
+           std::ranges::none_of(setting.lines, &TextBlock::Line::splitsWord);
   };
   Setting setting = Set(room, size);
   if (!fit || room.x <= 0 || room.y <= 0) return setting;
-  while (!fits(setting) && setting.size > size * kSmallestShare) setting = Set(room, setting.size * kShrinkStep);
+  while (!fits(setting) && setting.size > size * kSmallestShare)
+    setting = Set(room, setting.size * kShrinkStep);
   return setting;
 }
 
@@ -84,11 +86,12 @@ void Text::PaintCoat(const Brush& brush, const Setting& setting, const Box2& box
     for (const TextBlock::Item& item : line.items) {
       pen.x += item.kerning * em;
       const float itemEm = em * item.scale;
-      const auto& entry = atlas.Find(fonts, item.glyph, RasterSize(itemEm * pixelsPerUnit), coat.outline / item.scale);
+      const auto& entry =
+          atlas.Find(fonts, item.glyph, RasterSize(itemEm * pixelsPerUnit), coat.outline / item.scale);
       const Vec2 origin = pen + (coat.shift + Vec2(0, item.rise)) * em;
       const Color own = item.color ? item.color->WithAlpha(item.color->a * color.a) : color;
-      brush.Quad(entry.texture, {origin + entry.bounds.min * itemEm, origin + entry.bounds.max * itemEm}, entry.uv,
-                 coat.color.value_or(own));
+      brush.Quad(entry.texture, {origin + entry.bounds.min * itemEm, origin + entry.bounds.max * itemEm},
+                 entry.uv, coat.color.value_or(own));
       pen.x += item.Advance() * em;
     }
     pen.y -= em * lineSpacing;

@@ -20,7 +20,7 @@ class Text : public Graphic, public Measurable {
   bool markup = true;
   float lineSpacing = 1.15f;  ///< in font sizes, as are the outline and the shadow
   float outline = 0;
-  float shadow = 0;  ///< how far the shadow drops
+  float shadow = 0;             ///< how far the shadow drops
   Color outlineColor = kBlack;  ///< also the shadow's
 
   Text() { takesHits = false; }

@@ -22,13 +22,14 @@ Tween Fade(Ref<engine::CanvasGroup> group, float alpha, float seconds) {
 
 Tween Fill(Ref<engine::Image> image, float amount, float seconds) {
   return Value(
-      image, [image] { return image->fillAmount; }, [image](float value) { image->SetFillAmount(value); }, amount,
-      seconds);
+      image, [image] { return image->fillAmount; }, [image](float value) { image->SetFillAmount(value); },
+      amount, seconds);
 }
 
 Tween Resize(Ref<engine::Rect> rect, Vec2 size, float seconds) {
   return Value(
-      rect->object, [rect] { return rect->size; }, [rect](Vec2 value) { rect->SetSizeDelta(value); }, size, seconds);
+      rect->object, [rect] { return rect->size; }, [rect](Vec2 value) { rect->SetSizeDelta(value); }, size,
+      seconds);
 }
 
 Tween MoveAnchored(Ref<engine::Rect> rect, Vec2 position, float seconds) {

@@ -9,7 +9,8 @@ class Image;
 class Rect;
 }  // namespace engine
 
-// The tweens of a rectangle belong to its object, like those of the transform; the others, to their component.
+// The tweens of a rectangle belong to its object, like those of the transform; the others, to their
+// component.
 namespace tween {
 
 Tween Tint(engine::Ref<engine::Graphic> graphic, engine::Color color, float seconds);

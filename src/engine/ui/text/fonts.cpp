@@ -14,7 +14,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array kFontFiles = {HAULPARK_MAIN_FONT, HAULPARK_FALLBACK_FONT, HAULPARK_ICON_FONT};
+// Where the font packages put them, in the order of Glyph::Face.
+constexpr std::array kFontFiles = {
+    "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
+    "/usr/share/fonts/truetype/lato/Lato-Black.ttf",
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+};
 
 template <auto Release>
 struct Releaser {
@@ -29,7 +34,8 @@ class FontFile {
  public:
   FontFile(FT_Library library, const char* path) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, path, 0, &face)) throw std::runtime_error(std::string("cannot read font ") + path);
+    if (FT_New_Face(library, path, 0, &face))
+      throw std::runtime_error(std::string("cannot read font ") + path);
     outlines_.reset(face);
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path));
     const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
@@ -101,7 +107,8 @@ Fonts::~Fonts() = default;
 Glyph Fonts::Find(char32_t character) {
   const auto [entry, isNew] = glyphs_.try_emplace(character);
   if (isNew) {
-    const auto face = (*files_)[Glyph::Face::Main].IndexOf(character) ? Glyph::Face::Main : Glyph::Face::Fallback;
+    const auto face =
+        (*files_)[Glyph::Face::Main].IndexOf(character) ? Glyph::Face::Main : Glyph::Face::Fallback;
     const FontFile& file = (*files_)[face];
     const uint16_t index = file.IndexOf(character);
     entry->second = {face, index, file.Advance(index)};

@@ -38,7 +38,9 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph, int emPixels) {
   }
   changed_ = true;
 
-  const auto cell = [&](Vec2 lowerLeft, float unit) { return Box2{lowerLeft / unit, (lowerLeft + Vec2(size)) / unit}; };
+  const auto cell = [&](Vec2 lowerLeft, float unit) {
+    return Box2{lowerLeft / unit, (lowerLeft + Vec2(size)) / unit};
+  };
   return {texture_, cell(Vec2(corner.x, kPageSide - corner.y - size.y), kPageSide),
           cell(Vec2(glyph.left - kMargin, glyph.top - glyph.height - kMargin), emPixels)};
 }

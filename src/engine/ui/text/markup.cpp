@@ -105,7 +105,8 @@ std::vector<Letter> ReadPlainText(std::string_view text) {
 
 std::vector<Letter> ReadMarkup(std::string_view text) {
   std::vector<Letter> letters;
-  MarkupReader(text).ForEachLetter([&](Letter letter, std::string_view) { letters.push_back(std::move(letter)); });
+  MarkupReader(text).ForEachLetter(
+      [&](Letter letter, std::string_view) { letters.push_back(std::move(letter)); });
   return letters;
 }
 

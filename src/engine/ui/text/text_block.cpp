@@ -22,7 +22,8 @@ TextBlock::TextBlock(Fonts& fonts, std::span<const Letter> letters) {
 }
 
 void TextBlock::AddCharacter(Fonts& fonts, char32_t character, std::optional<Color> color) {
-  Item item{.glyph = fonts.Find(character == U'\n' ? U' ' : character), .character = character, .color = color};
+  Item item{
+      .glyph = fonts.Find(character == U'\n' ? U' ' : character), .character = character, .color = color};
   if (!items_.empty() && items_.back().character > U' ' && character > U' ') {
     item.kerning = fonts.Kerning(items_.back().glyph, items_.back().character, item.glyph, character);
   }
