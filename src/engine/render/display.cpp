@@ -1,0 +1,141 @@
+#include "engine/render/display.h"
+
+#include <malloc.h>
+
+#include <climits>
+
+#include "engine/content/templates.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+
+namespace engine {
+namespace {
+
+Quality ChosenQuality() { return RunState<GraphicsSettings>().quality; }
+
+/// A software renderer takes and frees megabytes in every frame. Keeping them makes it five times faster.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+/// Bottom to top, less those that the main camera covers.
+std::vector<Camera*> ScreenCameras() {
+  std::vector<Camera*> cameras = TheGraphics().cameras;
+  std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
+  std::ranges::stable_sort(cameras, {}, &Camera::order);
+  const Ref<Camera> main = Camera::Main();
+  if (main && main->FillsScreen()) cameras.erase(cameras.begin(), std::ranges::find(cameras, main.Pointer()));
+  return cameras;
+}
+
+ViewPlan PlanPortrait(const Portrait& portrait, Vec2 size) {
+  const std::vector<const MeshRenderer*> meshes = ShownMeshes(*LoadTemplate(portrait.of));
+  const Extent extent = ExtentOf(meshes);
+  const View view = View::Framing(extent, portrait.yaw, portrait.pitch, {.fieldOfView = 20}, size);
+  ViewPlanner planner = ViewPlanner::InStudio({.view = view, .background = kClear, .shadowFocus = extent});
+  for (const MeshRenderer* renderer : meshes) renderer->AddTo(planner);
+  return planner.Finish();
+}
+
+}  // namespace
+
+Display::Display() = default;
+
+Display::~Display() = default;
+
+void Display::OpenWindow(const WindowSettings& settings) {
+  window_ = std::make_unique<Window>(settings);
+  PollWindow();
+  EveryFrame(Phase::Draw, [this] { ShowFrame(); });
+}
+
+void Display::PollWindow() {
+  const WindowNews news = window_->Poll([](InputEvent event) { Input().Push(std::move(event)); });
+  const glm::ivec2 size = window_->PixelSize();
+  TheScreen().width = size.x;
+  TheScreen().height = size.y;
+  if (news.focused != state_.focused) SetAppFocus(news.focused);
+  if (news.hidden != state_.hidden) SetAppPaused(news.hidden);
+  if (news.quit) RequestQuit();
+  state_ = news;
+}
+
+void Display::DrawOffscreen() {
+  const Frame frame = PlanFrame();
+  Device().DrawOffscreen(frame.views, frame.screen, TheScreen().Size());
+}
+
+Bitmap Display::Screenshot() {
+  DrawOffscreen();
+  return Device().ReadOffscreen();
+}
+
+Bitmap Display::Photograph(ViewRequest request) {
+  RunBeforeDrawHooks();
+  return Device().Photograph(PlanScene(std::move(request)));
+}
+
+ViewPlan Display::PlanScene(ViewRequest request) {
+  ViewPlanner planner = ViewPlanner::InScene(std::move(request));
+  planner.AddScene();
+  for (Painter* painter : TheGraphics().painters) {
+    painter->PaintWorld(planner.StartPainting({}, INT_MAX), planner.CurrentView());
+  }
+  ViewPlan plan = planner.Finish();
+  TakePortraits(plan.painted);
+  return plan;
+}
+
+gl::Device& Display::Device() {
+  if (!device_) {
+    KeepFreedMemory();
+    if (!window_) window_ = Window::Offscreen();
+    device_ = std::make_unique<gl::Device>(ChosenQuality());
+  }
+  return *device_;
+}
+
+void Display::ShowFrame() {
+  if (IsHidden()) return;
+  const Frame frame = PlanFrame();
+  Device().Show(frame.views, frame.screen, TheScreen().Size());
+  window_->Swap();
+}
+
+Display::Frame Display::PlanFrame() {
+  RunBeforeDrawHooks();
+  const Graphics& graphics = TheGraphics();
+  for (Camera* camera : graphics.cameras) {
+    if (camera->TakePictureRequest()) camera->target->SetPixels(Device().Photograph(PlanView(*camera)));
+  }
+  Frame frame;
+  for (const Camera* camera : ScreenCameras()) frame.views.push_back(PlanView(*camera));
+  for (Painter* painter : graphics.painters) painter->PaintScreen(frame.screen);
+  for (Overlay* overlay : graphics.overlays) Guarded(overlay, [&] { overlay->Paint(frame.screen); });
+  TakePortraits(frame.screen);
+  return frame;
+}
+
+ViewPlan Display::PlanView(const Camera& camera) {
+  const bool shadows = ChosenQuality() != Quality::Low && !camera.orthographic;
+  return PlanScene({camera.CurrentView(), camera.layers, camera.layerDistances, camera.background, shadows});
+}
+
+void Display::TakePortraits(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Texture* texture = batch.style.texture.get();
+    const Portrait* portrait = texture ? texture->WantedPortrait() : nullptr;
+    if (portrait) texture->SetPixels(Device().Photograph(PlanPortrait(*portrait, texture->WantedSize())));
+  }
+}
+
+Display& TheDisplay() { return RunState<Display>(); }
+
+}  // namespace engine

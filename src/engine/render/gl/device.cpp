@@ -1,0 +1,92 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine::gl {
+namespace {
+
+bool Mentions(GLenum text, std::string_view word) {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(text))).find(word) != std::string_view::npos;
+}
+
+bool IsSoftwareRenderer() {
+  constexpr std::array kNames = {"llvmpipe", "softpipe", "SwiftShader"};
+  return std::ranges::any_of(kNames, [](const char* name) { return Mentions(GL_RENDERER, name); });
+}
+
+bool WantsAnisotropy(Quality quality) {
+  const bool affordable = quality == Quality::High || (quality == Quality::Auto && !IsSoftwareRenderer());
+  return affordable && Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic");
+}
+
+}  // namespace
+
+Device::Device(Quality quality)
+    : smoothing_(quality == Quality::Low                            ? Smoothing::None
+                 : quality == Quality::Auto && IsSoftwareRenderer() ? Smoothing::Filter
+                                                                    : Smoothing::Multisample),
+      resources_(WantsAnisotropy(quality)) {
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+}
+
+void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size) {
+  Compose(views, screen, size, 0);
+}
+
+void Device::DrawOffscreen(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size) {
+  if (!offscreen_ || offscreen_->Size() != size) offscreen_.emplace(size, false);
+  Compose(views, screen, size, offscreen_->Framebuffer());
+  glFinish();
+}
+
+Bitmap Device::Photograph(ViewPlan plan) {
+  const glm::ivec2 size = plan.view.size;
+  plan.view.size *= 2;
+  Target large(size * 2, false);
+  world_.Draw(plan, large.Framebuffer());
+  Target halved(size, false);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, large.Framebuffer());
+  glBlitFramebuffer(0, 0, size.x * 2, size.y * 2, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  return halved.Read();
+}
+
+void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
+                     uint32_t framebuffer) {
+  const bool smoothed = smoothing_ != Smoothing::None && !views.empty();
+  if (smoothed && (!scene_ || scene_->Size() != size)) scene_.emplace(size, smoothing_ == Smoothing::Multisample);
+  const uint32_t sceneBuffer = smoothed ? scene_->Framebuffer() : framebuffer;
+  if (views.empty() || views.front().view.size != Vec2(size)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneBuffer);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  for (const ViewPlan& view : views) world_.Draw(view, sceneBuffer);
+
+  glViewport(0, 0, size.x, size.y);
+  if (smoothed) CopyScene(framebuffer);
+  glEnable(GL_BLEND);
+  lists_.Upload(screen);
+  lists_.Draw(screen.Batches(), glm::orthoLH_NO<float>(0, size.x, 0, size.y, -1e5f, 1e5f), false);
+  resources_.Sweep();
+}
+
+void Device::CopyScene(uint32_t framebuffer) {
+  glBindTexture(GL_TEXTURE_2D, scene_->Resolve());
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  const Program& program = programs_.Use(kSmoothingShader);
+  const Vec2 reach = smoothing_ == Smoothing::Filter ? 1.f / Vec2(scene_->Size()) : Vec2(0);
+  glUniform4f(program.tiling, reach.x, reach.y, 0, 0);
+  glBindVertexArray(noVertices_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/gl/world_painter.h"
+#include "engine/render/quality.h"
+
+namespace engine::gl {
+
+/// Turns plans into pixels. It is made, used and destroyed with its OpenGL context current.
+class Device {
+ public:
+  explicit Device(Quality quality);
+
+  /// Draws the views, then the list over them, into the window.
+  void Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size);
+  /// The same picture, off the screen; it has been drawn when this returns.
+  void DrawOffscreen(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size);
+  Bitmap ReadOffscreen() { return offscreen_->Read(); }
+  /// One view at its own size, smooth at any quality; a clear background stays clear.
+  Bitmap Photograph(ViewPlan plan);
+
+ private:
+  enum class Smoothing { None, Filter, Multisample };
+
+  void Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, uint32_t framebuffer);
+  void CopyScene(uint32_t framebuffer);
+
+  Smoothing smoothing_;
+  Programs programs_;
+  Resources resources_;
+  ListPainter lists_{programs_, resources_};
+  WorldPainter world_{programs_, resources_, lists_};
+  Handle noVertices_{Kind::VertexArray};
+  std::optional<Target> scene_;
+  std::optional<Target> offscreen_;
+};
+
+}  // namespace engine::gl

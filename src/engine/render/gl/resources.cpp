@@ -1,0 +1,105 @@
+#include "engine/render/gl/resources.h"
+
+#include <GLES3/gl3.h>
+// The extension header needs the core header's types.
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
+#include <span>
+
+namespace engine::gl {
+namespace {
+
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec2 uv;
+  Pixel color;
+  Pixel finish;
+};
+
+void Describe(Attribute attribute, int count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+void Upload(const Mesh& mesh, MeshBuffers& buffers) {
+  std::vector<MeshVertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i] = {mesh.positions[i], mesh.normals[i], mesh.uvs[i], Pixel::From(mesh.colors[i]),
+                   Pixel::From({mesh.finishes[i].gloss, mesh.finishes[i].glow, 0, 0})};
+  }
+  glBindVertexArray(buffers.layout);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
+  Describe(kPosition, 3, GL_FLOAT, offsetof(MeshVertex, position));
+  Describe(kNormal, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+  Describe(kUv, 2, GL_FLOAT, offsetof(MeshVertex, uv));
+  Describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
+  Describe(kFinish, 2, GL_UNSIGNED_BYTE, offsetof(MeshVertex, finish));
+  for (GLuint row = 0; row < 3; ++row) {
+    glEnableVertexAttribArray(kToWorld + row);
+    glVertexAttribDivisor(kToWorld + row, 1);
+  }
+
+  buffers.glossy.clear();
+  for (const SubMesh& part : mesh.subMeshes) {
+    const auto indices = std::span(mesh.indices).subspan(part.firstIndex, part.indexCount);
+    buffers.glossy.push_back(std::ranges::any_of(indices, [&](uint32_t i) { return mesh.finishes[i].gloss > 0; }));
+  }
+}
+
+/// Bottom row first and premultiplied, so that filtering leaves no dark fringe around a shape.
+std::vector<Pixel> ForUpload(const Bitmap& bitmap) {
+  std::vector<Pixel> pixels;
+  pixels.reserve(bitmap.pixels.size());
+  for (int y = bitmap.height - 1; y >= 0; --y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      const Pixel pixel = bitmap.At(x, y);
+      const auto weighed = [&](uint8_t value) { return static_cast<uint8_t>((value * pixel.a + 127) / 255); };
+      pixels.push_back(pixel.a == 255 ? pixel : Pixel{weighed(pixel.r), weighed(pixel.g), weighed(pixel.b), pixel.a});
+    }
+  }
+  return pixels;
+}
+
+void Upload(Texture& texture, bool anisotropic) {
+  const Bitmap& bitmap = texture.Pixels();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               ForUpload(bitmap).data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.IsLive() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+  if (texture.IsLive()) return;
+  glGenerateMipmap(GL_TEXTURE_2D);
+  if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
+}
+
+}  // namespace
+
+const MeshBuffers& Resources::Of(const std::shared_ptr<const Mesh>& mesh) {
+  Copy<MeshBuffers>& copy = meshes_[mesh.get()];
+  if (copy.Renew(mesh, mesh->version)) Upload(*mesh, copy.data);
+  return copy.data;
+}
+
+uint32_t Resources::Bind(const std::shared_ptr<Texture>& texture, Wrap wrap) {
+  Copy<Image>& copy = textures_[texture.get()];
+  glBindTexture(GL_TEXTURE_2D, copy.data.handle);
+  if (copy.Renew(texture, texture->Version())) Upload(*texture, anisotropic_);
+  if (std::exchange(copy.data.wrap, wrap) != wrap) {
+    const GLint mode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+  }
+  return copy.data.handle;
+}
+
+void Resources::Sweep() {
+  const auto isGone = [](const auto& entry) { return entry.second.asset.expired(); };
+  std::erase_if(meshes_, isGone);
+  std::erase_if(textures_, isGone);
+}
+
+}  // namespace engine::gl

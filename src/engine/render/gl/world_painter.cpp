@@ -1,0 +1,231 @@
+#include "engine/render/gl/world_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/gl/view_block.h"
+#include "engine/render/stock_pictures.h"
+
+namespace engine::gl {
+namespace {
+
+/// The top three rows of an object's matrix.
+using Place = glm::mat3x4;
+
+void Scissor(Vec2 min, Vec2 max) {
+  const glm::ivec2 from = glm::floor(min);
+  const glm::ivec2 size = glm::max(glm::ceil(max) - glm::floor(min), Vec2(0));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(from.x, from.y, size.x, size.y);
+}
+
+/// Keeps drawing to the pixels that an extent can cover.
+void ScissorAround(const Extent& extent, const View& view) {
+  Vec2 min = view.origin + view.size;
+  Vec2 max = view.origin;
+  for (const Vec3& corner : extent.Corners()) {
+    const Vec3 seen = view.WorldToScreen(corner);
+    if (seen.z < view.lens.nearClip) return Scissor(view.origin, view.origin + view.size);
+    min = glm::min(min, glm::max(Vec2(seen), view.origin));
+    max = glm::max(max, glm::min(Vec2(seen), view.origin + view.size));
+  }
+  Scissor(min, max);
+}
+
+void Begin(const ViewPlan& plan, GLuint framebuffer) {
+  const View& view = plan.view;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
+  Scissor(view.origin, view.origin + view.size);
+  const Color back = plan.background.value_or(plan.atmosphere.horizon);
+  glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter(Programs& programs, Resources& resources, ListPainter& lists)
+    : programs_(programs), resources_(resources), lists_(lists) {
+  // Draw lists on the screen run shaders that declare the block too, so it is never left unbound.
+  glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlock, viewBlock_);
+  const ViewBlock block{ViewPlan{}};
+  glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
+  const ViewBlock block(plan);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(true);
+  if (plan.shadow) DrawShadows(*plan.shadow);
+
+  Begin(plan, framebuffer);
+  DrawSolids(plan);
+  glDepthMask(false);
+  if (!plan.background && !plan.view.lens.orthographic) DrawSky();
+  glEnable(GL_BLEND);
+  for (const MarkPlan& mark : plan.marks) DrawMark(mark, plan);
+  DrawBlended(plan);
+}
+
+void WorldPainter::DrawShadows(const ShadowPlan& shadow) {
+  if (!shadowMap_) {
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    shadowMap_.emplace(ShadowPlan::kMapSide);
+    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->framebuffer);
+  glViewport(0, 0, ShadowPlan::kMapSide, ShadowPlan::kMapSide);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.2f, 3);
+  std::vector<Batch> casters;
+  for (const MeshDraw& draw : shadow.casters) casters.push_back(BatchOf(draw));
+  programs_.Use(kShadowShader);
+  for (const Batch& batch : Merge(std::move(casters))) Issue(batch, batch.draw->material->twoSided);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldPainter::DrawSolids(const ViewPlan& plan) {
+  std::vector<Batch> solids;
+  solids.reserve(plan.solids.size());
+  for (const MeshDraw& draw : plan.solids) solids.push_back(LitBatchOf(draw, plan));
+  solids = Merge(std::move(solids));
+  // Small things first, and of the flat ones the highest: the ground is then shaded only where it shows.
+  const auto rank = [](const Batch& batch) {
+    const Extent& extent = batch.draw->extent;
+    const bool isWide = extent.half.x + extent.half.z > 12;
+    return std::pair(isWide, isWide ? -extent.Min().y : 0);
+  };
+  std::ranges::stable_sort(solids, {}, rank);
+  for (const Batch& batch : solids) DrawLit(batch);
+}
+
+void WorldPainter::DrawSky() {
+  if (!clouds_) {
+    dome_.mesh = std::make_shared<Mesh>(SkyDome());
+    clouds_ = std::make_shared<Texture>(CloudPanorama());
+  }
+  programs_.Use(kSkyShader);
+  resources_.Bind(clouds_, Wrap::Repeat);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  Issue(Merge({BatchOf(dome_)}).front(), true);
+}
+
+void WorldPainter::DrawMark(const MarkPlan& mark, const ViewPlan& plan) {
+  const Extent box = Extent::Around(Vec3(-1), Vec3(1), mark.boxToWorld);
+  std::vector<Batch> receivers;
+  for (const MeshDraw& draw : plan.solids) {
+    if (mark.layers.Has(draw.layer) && draw.extent.Touches(box)) receivers.push_back(BatchOf(draw));
+  }
+  const Program& program = programs_.Use(kMarkShader);
+  const Mat4 toBox = glm::inverse(mark.boxToWorld);
+  const Vec4 tint = Vec4(Vec3(Channels(mark.color)), mark.style.additive ? 0 : 1) * mark.color.a;
+  glUniformMatrix4fv(program.placement, 1, false, &toBox[0][0]);
+  glUniform4fv(program.tint, 1, &tint.x);
+  resources_.Bind(mark.style.texture, Wrap::Clamp);
+  ScissorAround(box, plan.view);
+  for (const Batch& batch : Merge(std::move(receivers))) Issue(batch, false);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldPainter::DrawBlended(const ViewPlan& plan) {
+  std::vector<Batch> meshes;
+  for (const BlendedDraw& draw : plan.blended) {
+    if (!draw.mesh) continue;
+    meshes.push_back(LitBatchOf(*draw.mesh, plan));
+    meshes.back().features |= kBlended;
+  }
+  UploadPlaces(meshes);
+  lists_.Upload(plan.painted);
+  const Mat4 toClip = plan.view.ToClip();
+  const std::span painted(plan.painted.Batches());
+  auto nextMesh = meshes.begin();
+  for (const BlendedDraw& draw : plan.blended) {
+    if (draw.mesh) {
+      DrawLit(*nextMesh++);
+    } else {
+      lists_.Draw(painted.subspan(draw.firstBatch, draw.endBatch - draw.firstBatch), toClip, true);
+    }
+  }
+}
+
+WorldPainter::Batch WorldPainter::BatchOf(const MeshDraw& draw) {
+  return {&draw, &resources_.Of(draw.mesh), 0, glm::determinant(glm::mat3(draw.toWorld)) < 0};
+}
+
+WorldPainter::Batch WorldPainter::LitBatchOf(const MeshDraw& draw, const ViewPlan& plan) {
+  Batch batch = BatchOf(draw);
+  const Material& material = *draw.material;
+  if (material.texture) batch.features |= kTextured;
+  if (material.glow >= 1 || material.shading == Shading::Additive) return batch;
+  if (plan.shadow && plan.shadow->reach.Touches(draw.extent)) batch.features |= kShadowed;
+  if (material.gloss > 0 || batch.buffers->glossy[draw.subMesh]) batch.features |= kGlossy;
+  const auto reaches = [&](const LampPlan& lamp) { return draw.extent.DistanceTo(lamp.place) < lamp.range; };
+  if (std::ranges::any_of(plan.lamps, reaches)) batch.features |= kLamplit;
+  return batch;
+}
+
+std::vector<WorldPainter::Batch> WorldPainter::Merge(std::vector<Batch> singles) {
+  // Groups are numbered as they first appear, so that the picture never depends on addresses.
+  using Key = std::tuple<const MeshBuffers*, uint32_t, const Material*, uint32_t, bool>;
+  std::map<Key, size_t> groups;
+  for (Batch& single : singles) {
+    const Key key(single.buffers, single.draw->subMesh, single.draw->material, single.features, single.mirrored);
+    single.group = groups.try_emplace(key, groups.size()).first->second;
+  }
+  std::ranges::stable_sort(singles, {}, [](const Batch& batch) { return std::pair(batch.features, batch.group); });
+  UploadPlaces(singles);
+
+  std::vector<Batch> merged;
+  for (const Batch& single : singles) {
+    if (!merged.empty() && merged.back().group == single.group) {
+      ++merged.back().instances;
+    } else {
+      merged.push_back(single);
+    }
+  }
+  return merged;
+}
+
+void WorldPainter::UploadPlaces(std::span<Batch> singles) {
+  std::vector<Place> places;
+  places.reserve(singles.size());
+  for (Batch& single : singles) {
+    single.firstInstance = places.size();
+    places.emplace_back(glm::transpose(single.draw->toWorld));
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, places_);
+  glBufferData(GL_ARRAY_BUFFER, std::span(places).size_bytes(), places.data(), GL_STREAM_DRAW);
+}
+
+void WorldPainter::DrawLit(const Batch& batch) {
+  const Material& material = *batch.draw->material;
+  const bool additive = material.shading == Shading::Additive;
+  const Program& program = programs_.Use(kSurfaceShader, batch.features);
+  glUniform4f(program.tint, material.color.r, material.color.g, material.color.b, material.color.a);
+  glUniform4f(program.tiling, material.tiling.x, material.tiling.y, material.offset.x, material.offset.y);
+  glUniform4f(program.material, material.gloss, additive ? 1 : material.glow, material.worldMapped, !additive);
+  if (material.texture) resources_.Bind(material.texture, Wrap::Repeat);
+  Issue(batch, material.twoSided);
+}
+
+void WorldPainter::Issue(const Batch& batch, bool twoSided) {
+  (twoSided ? glDisable : glEnable)(GL_CULL_FACE);
+  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+  glBindVertexArray(batch.buffers->layout);
+  glBindBuffer(GL_ARRAY_BUFFER, places_);
+  for (GLuint row = 0; row < 3; ++row) {
+    const size_t offset = batch.firstInstance * sizeof(Place) + row * sizeof(Vec4);
+    glVertexAttribPointer(kToWorld + row, 4, GL_FLOAT, false, sizeof(Place), reinterpret_cast<void*>(offset));
+  }
+  const SubMesh& part = batch.draw->mesh->subMeshes[batch.draw->subMesh];
+  glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(part.firstIndex * sizeof(uint32_t)), batch.instances);
+}
+
+}  // namespace engine::gl

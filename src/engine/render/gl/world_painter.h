@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/frame_plan.h"
+#include "engine/render/gl/list_painter.h"
+#include "engine/render/gl/target.h"
+
+namespace engine::gl {
+
+/// Draws one view of the world: shadows, solids, sky, marks, then what is see-through.
+class WorldPainter {
+ public:
+  WorldPainter(Programs& programs, Resources& resources, ListPainter& lists);
+
+  void Draw(const ViewPlan& plan, uint32_t framebuffer);
+
+ private:
+  /// Copies of one sub-mesh that go out in one call.
+  struct Batch {
+    const MeshDraw* draw;  // the first of them
+    const MeshBuffers* buffers;
+    uint32_t features = 0;
+    bool mirrored = false;
+    size_t group = 0;
+    size_t firstInstance = 0;
+    int instances = 1;
+  };
+
+  void DrawShadows(const ShadowPlan& shadow);
+  void DrawSolids(const ViewPlan& plan);
+  void DrawSky();
+  void DrawMark(const MarkPlan& mark, const ViewPlan& plan);
+  void DrawBlended(const ViewPlan& plan);
+
+  Batch BatchOf(const MeshDraw& draw);
+  Batch LitBatchOf(const MeshDraw& draw, const ViewPlan& plan);
+  /// Merges the batches that differ only in their place, and uploads the places.
+  std::vector<Batch> Merge(std::vector<Batch> singles);
+  void UploadPlaces(std::span<Batch> singles);
+  void DrawLit(const Batch& batch);
+  void Issue(const Batch& batch, bool twoSided);
+
+  Programs& programs_;
+  Resources& resources_;
+  ListPainter& lists_;
+  Handle viewBlock_{Kind::Buffer};
+  Handle places_{Kind::Buffer};
+  std::optional<ShadowMap> shadowMap_;
+  MeshDraw dome_;
+  std::shared_ptr<Texture> clouds_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,153 @@
+#include "engine/render/view_planner.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+namespace {
+
+/// With the default sky light, a sun of intensity 1 shows a flat roof in its authored colour.
+constexpr float kSunPower = 0.68f;
+constexpr float kSmallestRadiusPixels = 2;
+/// What lies wholly below this height is taken for ground, which casts no shadow.
+constexpr float kGroundLevel = 0.12f;
+constexpr double kSecondsPerCloudTurn = 900;
+
+Vec3 LinearLight(Color color, float intensity) {
+  const Vec3 channels(color.r, color.g, color.b);
+  return channels * channels * std::max(intensity, 0.f);
+}
+
+/// The map moves in whole texels and never changes size, so shadow edges stand still as the camera moves.
+ShadowPlan PlanShadow(Vec3 direction, Vec3 middle, float radius) {
+  ShadowPlan shadow;
+  shadow.texelSize = 2 * radius / ShadowPlan::kMapSide;
+  const Quat rotation = Facing(direction, std::abs(direction.y) > 0.99f ? kForward : kUp);
+  const Vec3 snapped = glm::round(glm::conjugate(rotation) * middle / shadow.texelSize) * shadow.texelSize;
+  const Lens lens{.orthographic = true, .halfHeight = radius, .nearClip = -3 * radius, .farClip = 2 * radius};
+  shadow.toClip = View{rotation * snapped, rotation, lens}.ToClip();
+  shadow.reach = Frustum(shadow.toClip);
+  return shadow;
+}
+
+}  // namespace
+
+ViewPlanner::ViewPlanner(ViewRequest request)
+    : request_(std::move(request)),
+      frustum_(request_.view.ToClip()),
+      smallestShare_(request_.view.lens.orthographic
+                         ? 0
+                         : kSmallestRadiusPixels * 2 * request_.view.HalfSpan(1).y / request_.view.size.y),
+      plainMaterial_(TheGraphics().plainMaterial) {
+  plan_.view = request_.view;
+  plan_.background = request_.background;
+}
+
+ViewPlanner ViewPlanner::InScene(ViewRequest request) {
+  ViewPlanner planner(std::move(request));
+  const Graphics& graphics = TheGraphics();
+  if (!graphics.skies.empty()) planner.plan_.atmosphere = *graphics.skies.back();
+  planner.plan_.cloudDrift = static_cast<float>(std::fmod(Time().game / kSecondsPerCloudTurn, 1));
+  for (const Light* light : graphics.lights) {
+    if (light->kind == LightKind::Sun) {
+      planner.SetSun(light->object->Forward(), LinearLight(light->color, light->intensity), light->shadowStrength,
+                     light->shadowDistance);
+    } else {
+      planner.AddLamp(*light);
+    }
+  }
+  std::vector<LampPlan>& lamps = planner.plan_.lamps;
+  const Vec3 eye = planner.plan_.view.eye;
+  std::ranges::stable_sort(lamps, {}, [&](const LampPlan& lamp) { return Distance(lamp.place, eye) - lamp.range; });
+  lamps.resize(std::min(lamps.size(), LampPlan::kMost));
+  return planner;
+}
+
+ViewPlanner ViewPlanner::InStudio(ViewRequest request) {
+  ViewPlanner planner(std::move(request));
+  const float yaw = Heading(planner.plan_.view.Forward()) + 35;
+  planner.SetSun(FromAngles({48, yaw, 0}) * kForward, LinearLight(Light::kSunshine, 1), 1, 50);
+  return planner;
+}
+
+void ViewPlanner::SetSun(Vec3 direction, Vec3 light, float shadowStrength, float shadowDistance) {
+  plan_.sun = {-direction, light * kSunPower, shadowStrength};
+  plan_.shadow.reset();
+  if (!request_.shadows || shadowStrength <= 0 || shadowDistance <= 0) return;
+  if (const std::optional<Extent>& focus = request_.shadowFocus) {
+    plan_.shadow = PlanShadow(direction, focus->middle, Length(focus->half) * 1.2f + 0.01f);
+  } else {
+    const float radius = shadowDistance * 0.6f;
+    plan_.shadow = PlanShadow(direction, plan_.view.eye + plan_.view.Forward() * (shadowDistance - radius), radius);
+  }
+}
+
+void ViewPlanner::AddLamp(const Light& lamp) {
+  const Vec3 place = lamp.object->Position();
+  if (lamp.intensity <= 0 || lamp.range <= 0 || !frustum_.Touches({place, Vec3(lamp.range)})) return;
+  plan_.lamps.push_back({place, lamp.object->Forward(), LinearLight(lamp.color, lamp.intensity), lamp.range,
+                         lamp.kind == LightKind::Spot ? lamp.cone : 360});
+}
+
+void ViewPlanner::AddScene() {
+  for (const Renderer* renderer : TheGraphics().renderers) {
+    if (request_.layers.Has(renderer->object->Layer())) renderer->AddTo(*this);
+  }
+}
+
+void ViewPlanner::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, int layer) {
+  if (!renderer.mesh) return;
+  const Mesh& mesh = *renderer.mesh;
+  const Extent extent = Extent::Around(mesh.boundsMin, mesh.boundsMax, toWorld);
+  const bool inView = frustum_.Touches(extent);
+  const bool shades = renderer.castsShadow && ShadowShows(extent);
+  if (!(inView || shades) || !IsNearEnough(extent, layer)) return;
+
+  for (uint32_t index = 0; index < mesh.subMeshes.size(); ++index) {
+    const SubMesh& part = mesh.subMeshes[index];
+    const Material* given = renderer.MaterialOf(part);
+    const MeshDraw draw{renderer.mesh, index, given ? given : &plainMaterial_, toWorld, extent, layer};
+    const Material& material = *draw.material;
+    if (part.indexCount == 0 || material.color.a <= 0) continue;
+    const bool seeThrough = material.IsSeeThrough() || part.slot == SubMesh::kGlass;
+    if (shades && !seeThrough) plan_.shadow->casters.push_back(draw);
+    if (inView && !seeThrough) plan_.solids.push_back(draw);
+    if (inView && seeThrough) plan_.blended.push_back({0, Distance(extent.middle, plan_.view.eye), draw});
+  }
+}
+
+void ViewPlanner::AddMark(MarkPlan mark) { plan_.marks.push_back(std::move(mark)); }
+
+bool ViewPlanner::Sees(const Extent& extent, int layer) const {
+  return frustum_.Touches(extent) && IsNearEnough(extent, layer);
+}
+
+DrawList& ViewPlanner::StartPainting(Vec3 place, int order) {
+  plan_.blended.push_back({order, Distance(place, plan_.view.eye), std::nullopt, plan_.painted.StartBatch()});
+  return plan_.painted;
+}
+
+ViewPlan ViewPlanner::Finish() {
+  size_t end = plan_.painted.Batches().size();
+  for (auto draw = plan_.blended.rbegin(); draw != plan_.blended.rend(); ++draw) {
+    if (!draw->mesh) draw->endBatch = std::exchange(end, draw->firstBatch);
+  }
+  std::ranges::stable_sort(plan_.blended, {}, [](const BlendedDraw& draw) { return std::pair(draw.order, -draw.distance); });
+  return std::move(plan_);
+}
+
+bool ViewPlanner::IsNearEnough(const Extent& extent, int layer) const {
+  const float distance = extent.DistanceTo(plan_.view.eye);
+  return Length(extent.half) > distance * smallestShare_ && WithinLayerDistance(request_.layerDistances, layer, distance);
+}
+
+bool ViewPlanner::ShadowShows(const Extent& caster) const {
+  if (!plan_.shadow || caster.Max().y < kGroundLevel || !plan_.shadow->reach.Touches(caster)) return false;
+  const float fall = std::max(caster.Max().y, caster.half.y * 2);
+  const Vec3 tip = caster.middle - plan_.sun.towards * (fall / std::max(plan_.sun.towards.y, 0.1f));
+  return frustum_.Touches(caster.Joined({tip, caster.half}));
+}
+
+}  // namespace engine
