@@ -40,7 +40,8 @@ std::shared_ptr<Texture> LoadTexture(const AssetSource& source) {
 Vec4 SvgBorder(const AssetSource& source) {
   const std::vector<float> numbers = SvgNumbers(source.Bytes(), "data-border");
   if (numbers.size() == 4) return {numbers[0], numbers[1], numbers[2], numbers[3]};
-  if (numbers.size() > 1) source.data.Fail("the data-border of \"" + source.path + "\" takes one or four numbers");
+  if (numbers.size() > 1)
+    source.data.Fail("the data-border of \"" + source.path + "\" takes one or four numbers");
   return Vec4(numbers.empty() ? 0 : numbers[0]);
 }
 

@@ -87,7 +87,9 @@ std::vector<float> AttributeNumbers(std::string_view tag, std::string_view name)
 }  // namespace
 
 Pixel Pixel::From(Color color) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -107,7 +109,8 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes) {
   const Stream stream = Open(bytes);
   if (!stream) return std::nullopt;
   if (bytes.starts_with("\x89PNG") && PngSize(bytes).Fits()) return TakeSurface(IMG_LoadPNG_RW(stream.get()));
-  if (bytes.starts_with("\xFF\xD8") && JpegSize(bytes).Fits()) return TakeSurface(IMG_LoadJPG_RW(stream.get()));
+  if (bytes.starts_with("\xFF\xD8") && JpegSize(bytes).Fits())
+    return TakeSurface(IMG_LoadJPG_RW(stream.get()));
   return std::nullopt;
 }
 
@@ -137,8 +140,8 @@ std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height) 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                                         32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
+                                         bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));

@@ -7,8 +7,8 @@
 namespace engine {
 
 COMPONENT(Camera, Component,
-          FIELDS(fieldOfView, orthographic, halfHeight, nearClip, farClip, layers, layerDistances, viewport, order,
-                 background, target));
+          FIELDS(fieldOfView, orthographic, halfHeight, nearClip, farClip, layers, layerDistances, viewport,
+                 order, background, target));
 
 Ref<Camera> Camera::Main() {
   const auto rank = [](const Camera* camera) { return std::pair(camera->FillsScreen(), camera->order); };
@@ -31,7 +31,8 @@ View Camera::CurrentView() const {
 }
 
 bool Camera::Sees(const Extent& extent, int layer) const {
-  return layers.Has(layer) && WithinLayerDistance(layerDistances, layer, extent.DistanceTo(object->Position())) &&
+  return layers.Has(layer) &&
+         WithinLayerDistance(layerDistances, layer, extent.DistanceTo(object->Position())) &&
          Frustum(CurrentView().ToClip()).Touches(extent);
 }
 
@@ -43,7 +44,8 @@ void Camera::OnEnabled() {
 void Camera::OnDisabled() { std::erase(TheGraphics().cameras, this); }
 
 bool WithinLayerDistance(const std::vector<float>& layerDistances, int layer, float distance) {
-  return layer >= std::ssize(layerDistances) || layerDistances[layer] <= 0 || distance <= layerDistances[layer];
+  return layer >= std::ssize(layerDistances) || layerDistances[layer] <= 0 ||
+         distance <= layerDistances[layer];
 }
 
 }  // namespace engine

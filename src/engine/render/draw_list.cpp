@@ -14,7 +14,8 @@ void DrawList::AddFan(const Style& style, std::span<const DrawVertex> outline) {
   if (outline.size() < 3) return;
   CountIndices(style, (outline.size() - 2) * 3);
   const auto first = static_cast<uint32_t>(vertices_.size());
-  for (uint32_t i = 2; i < outline.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  for (uint32_t i = 2; i < outline.size(); ++i)
+    indices_.insert(indices_.end(), {first, first + i - 1, first + i});
   vertices_.insert(vertices_.end(), outline.begin(), outline.end());
 }
 
@@ -38,8 +39,7 @@ void DrawList::AddCard(const Style& style, Vec3 middle, Vec3 right, Vec3 up, Col
 size_t DrawList::StartBatch() { return firstOpenBatch_ = batches_.size(); }
 
 void DrawList::CountIndices(const Style& style, size_t count) {
-  const bool continues =
-      batches_.size() > firstOpenBatch_ && batches_.back().style == style;
+  const bool continues = batches_.size() > firstOpenBatch_ && batches_.back().style == style;
   if (!continues) batches_.push_back({style, static_cast<uint32_t>(indices_.size()), 0});
   batches_.back().indexCount += static_cast<uint32_t>(count);
 }

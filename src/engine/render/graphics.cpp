@@ -14,7 +14,8 @@ Graphics::Graphics()
 }
 
 void Graphics::ReportVisibility() {
-  for (const Ref<Renderer>& renderer : std::vector<Ref<Renderer>>(watchedRenderers.begin(), watchedRenderers.end())) {
+  for (const Ref<Renderer>& renderer :
+       std::vector<Ref<Renderer>>(watchedRenderers.begin(), watchedRenderers.end())) {
     if (renderer && renderer->IsRunning()) renderer->NoteVisible(renderer->IsInView());
   }
 }

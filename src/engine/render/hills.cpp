@@ -15,7 +15,8 @@ std::vector<float> GridLines(float flat, float rim) {
   constexpr int kRimSteps = 13;
   const int flatSteps = std::clamp(static_cast<int>(flat / 16), 1, 28);
   std::vector<float> lines;
-  for (int step = 0; step <= flatSteps; ++step) lines.push_back(flat * (static_cast<float>(step) / flatSteps - 0.5f));
+  for (int step = 0; step <= flatSteps; ++step)
+    lines.push_back(flat * (static_cast<float>(step) / flatSteps - 0.5f));
   for (int step = 1; step <= kRimSteps; ++step) {
     const float out = flat / 2 + rim * std::pow(static_cast<float>(step) / kRimSteps, 1.25f);
     lines.insert(lines.end(), {-out, out});
@@ -70,7 +71,10 @@ Mesh Hills::BuildMesh() const {
     const Vec3 middle = (a + b + c) / 3.f;
     const float level = middle.y / std::max(shape_.height, 0.01f);
     const float out = Outwardness({middle.x, middle.z});
-    const Slot slot = normal.y < 0.8f ? kCliff : level > 0.42f ? kTwo : level < out * 0.3f - 0.05f ? kBottom : kGround;
+    const Slot slot = normal.y < 0.8f              ? kCliff
+                      : level > 0.42f              ? kTwo
+                      : level < out * 0.3f - 0.05f ? kBottom
+                                                   : kGround;
     for (const Vec3& corner : {a, b, c}) {
       // Broad patches keep a wide lawn from looking like paint.
       const float shade = 0.93f + 0.07f * Noise(Vec2(corner.x, corner.z) / 23.f + 40.f);
@@ -106,7 +110,8 @@ float Hills::Noise(Vec2 point) const {
 
 float Hills::Shaped(Vec2 point) const {
   const float out = Outwardness(point);
-  const float swell = Noise(point / shape_.spacing) * 0.72f + Noise(point / shape_.spacing * 2.7f + 9.f) * 0.28f;
+  const float swell =
+      Noise(point / shape_.spacing) * 0.72f + Noise(point / shape_.spacing * 2.7f + 9.f) * 0.28f;
   const float rise = 0.4f * glm::smoothstep(0.f, 0.25f, out) + 0.6f * glm::smoothstep(0.25f, 0.85f, out);
   return shape_.height * rise * (0.12f + 0.88f * glm::smoothstep(0.1f, 0.9f, swell));
 }

@@ -20,10 +20,13 @@ const Material* MeshRenderer::MaterialOf(const SubMesh& part) const {
 }
 
 Extent MeshRenderer::WorldExtent() const {
-  return mesh ? Extent::Around(mesh->boundsMin, mesh->boundsMax, object->Matrix()) : Extent{object->Position()};
+  return mesh ? Extent::Around(mesh->boundsMin, mesh->boundsMax, object->Matrix())
+              : Extent{object->Position()};
 }
 
-void MeshRenderer::AddTo(ViewPlanner& planner) const { planner.AddMesh(*this, object->Matrix(), object->Layer()); }
+void MeshRenderer::AddTo(ViewPlanner& planner) const {
+  planner.AddMesh(*this, object->Matrix(), object->Layer());
+}
 
 std::vector<const MeshRenderer*> ShownMeshes(const Object& root) {
   std::vector<const MeshRenderer*> shown;

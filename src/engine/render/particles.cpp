@@ -13,8 +13,8 @@ constexpr int kMostParticles = 2000;
 
 ENUM(ParticleShape, Soft, Round, Square);
 COMPONENT(Particles, Renderer,
-          FIELDS(playOnEnable, rate, burst, duration, playbackSpeed, area, spread, speed, life, gravity, drag, spin,
-                 shape, texture, size, growth, colors, additive),
+          FIELDS(playOnEnable, rate, burst, duration, playbackSpeed, area, spread, speed, life, gravity, drag,
+                 spin, shape, texture, size, growth, colors, additive),
           METHODS(Play, Stop));
 
 void Particles::Play() {
@@ -63,7 +63,8 @@ Vec3 Particles::PlaceOf(const Particle& particle) const {
   const auto age = static_cast<float>(clock_ - particle.born);
   if (drag <= 0) return particle.start + particle.velocity * age - kUp * (gravity * age * age / 2);
   const Vec3 settled = kUp * (-gravity / drag);
-  return particle.start + settled * age + (particle.velocity - settled) * ((1 - std::exp(-drag * age)) / drag);
+  return particle.start + settled * age +
+         (particle.velocity - settled) * ((1 - std::exp(-drag * age)) / drag);
 }
 
 std::shared_ptr<Texture> Particles::Picture() const {
@@ -89,7 +90,8 @@ void Particles::AddTo(ViewPlanner& planner) const {
     const float share = age / particle.life;
     const float half = particle.size * Lerp(1.f, growth, share) / 2;
     const float opacity = InverseLerp(0, 0.08f, share) * InverseLerp(1, 0.55f, share);
-    const Quat turn = planner.CurrentView().rotation * AroundAxis(kForward, particle.angle + particle.spin * age);
+    const Quat turn =
+        planner.CurrentView().rotation * AroundAxis(kForward, particle.angle + particle.spin * age);
     list.AddCard(style, PlaceOf(particle), turn * kRight * half, turn * kUp * half,
                  particle.color.WithAlpha(particle.color.a * opacity));
   }

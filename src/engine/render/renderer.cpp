@@ -34,7 +34,8 @@ void Renderer::OnDisabled() {
 
 void Renderer::NoteVisible(bool visible) {
   if (std::exchange(visible_, visible) == visible) return;
-  ForEachListener<VisibilityListener>(*object, [&](VisibilityListener& listener) { listener.OnVisibilityChanged(visible); });
+  ForEachListener<VisibilityListener>(
+      *object, [&](VisibilityListener& listener) { listener.OnVisibilityChanged(visible); });
 }
 
 }  // namespace engine

@@ -20,8 +20,8 @@ void SpriteRenderer::AddTo(ViewPlanner& planner) const {
   const Vec2 half = size * Vec2(object->Scale()) / 2.f;
   if (sprite) sprite->texture->WantScale(std::max(1.f, 256 / sprite->Size().y));
   planner.StartPainting(object->Position(), onTop ? 1 : 0)
-      .AddCard({sprite ? sprite->texture : nullptr, additive, onTop}, object->Position(), rotation * kRight * half.x,
-               rotation * kUp * half.y, color);
+      .AddCard({sprite ? sprite->texture : nullptr, additive, onTop}, object->Position(),
+               rotation * kRight * half.x, rotation * kUp * half.y, color);
 }
 
 void Flare::AddTo(ViewPlanner& planner) const {
@@ -31,7 +31,7 @@ void Flare::AddTo(ViewPlanner& planner) const {
   const Vec3 place = MoveTowards(object->Position(), view.eye, size * 0.3f);
   const DrawList::Style glow{TheGraphics().softDisc, true};
   DrawList& list = planner.StartPainting(place);
-  for (const Vec2 share : {Vec2(0.5f), Vec2(0.18f), Vec2(0.7f, 0.05f)}) {
+  for (const Vec2& share : {Vec2(0.5f), Vec2(0.18f), Vec2(0.7f, 0.05f)}) {
     list.AddCard(glow, place, view.Right() * size * share.x, view.Up() * size * share.y, color);
   }
 }

@@ -30,7 +30,8 @@ class Cloud {
     for (int y = -8; y < length_ * 0.32f && base_.y + y < kPanoramaHeight - 2; ++y) {
       for (int x = -8; x < length_ + 8; ++x) {
         const float cover = glm::smoothstep(-1.5f, 2.5f, Depth(Vec2(x, y))) * opacity;
-        const float lit = glm::smoothstep(-0.02f, 0.1f, (y * 1.3f - Depth(Vec2(x + 4, y + 6)) * 0.55f) / length_);
+        const float lit =
+            glm::smoothstep(-0.02f, 0.1f, (y * 1.3f - Depth(Vec2(x + 4, y + 6)) * 0.55f) / length_);
         Pixel& pixel = panorama.At((int(base_.x) + x + kPanoramaWidth) % kPanoramaWidth,
                                    kPanoramaHeight - 1 - (int(base_.y) + y));
         if (cover * 255 > pixel.a) pixel = Pixel::From({lit, lit, lit, cover});
@@ -75,7 +76,8 @@ Mesh SkyDome() {
       const float turn = static_cast<float>(side) / kSides;
       const float angle = turn * 2 * kPi;
       const auto here = static_cast<uint32_t>(dome.positions.size());
-      dome.positions.emplace_back(std::sin(angle) * std::cos(rise), std::sin(rise), std::cos(angle) * std::cos(rise));
+      dome.positions.emplace_back(std::sin(angle) * std::cos(rise), std::sin(rise),
+                                  std::cos(angle) * std::cos(rise));
       dome.uvs.emplace_back(turn * 2, degrees / kPanoramaDegrees);
       if (side == 0 || here <= kSides) continue;
       const uint32_t below = here - kSides - 1;

@@ -19,7 +19,8 @@ void LineRenderer::AddTo(ViewPlanner& planner) const {
   if (points.size() < 2 || !planner.Sees(extent, object->Layer())) return;
   const auto edges = [&](size_t i) {
     const Vec3 here = object->ToWorld(points[i]);
-    const Vec3 along = object->ToWorld(points[std::min(i + 1, points.size() - 1)]) - object->ToWorld(points[i ? i - 1 : 0]);
+    const Vec3 along =
+        object->ToWorld(points[std::min(i + 1, points.size() - 1)]) - object->ToWorld(points[i ? i - 1 : 0]);
     const Vec3 toEdge = Normalized(Cross(along, planner.CurrentView().eye - here)) * (width / 2);
     return std::pair(here - toEdge, here + toEdge);
   };
@@ -53,7 +54,8 @@ void GroundStrip::AddTo(ViewPlanner& planner) const {
   if (points_.empty() || width <= 0 || !planner.Sees(extent_, object->Layer())) return;
   const auto corner = [&](int number, float side) {
     const Point& point = points_[number - first_];
-    const float age = static_cast<float>(first_ + std::ssize(points_) - number) / static_cast<float>(capacity);
+    const float age =
+        static_cast<float>(first_ + std::ssize(points_) - number) / static_cast<float>(capacity);
     return DrawVertex{point.middle + point.toEdge * side,
                       {0.5f + side / 2, point.travelled / width},
                       color.WithAlpha(color.a * point.intensity * InverseLerp(1, 0.85f, age))};
@@ -63,7 +65,8 @@ void GroundStrip::AddTo(ViewPlanner& planner) const {
   for (int number = first_; Holds(number); ++number) {
     const int previous = points_[number - first_].previous;
     if (!Holds(previous)) continue;
-    const DrawVertex outline[] = {corner(previous, -1), corner(number, -1), corner(number, 1), corner(previous, 1)};
+    const DrawVertex outline[] = {corner(previous, -1), corner(number, -1), corner(number, 1),
+                                  corner(previous, 1)};
     list.AddFan(style, outline);
   }
 }

@@ -7,7 +7,8 @@
 namespace engine {
 
 RECORD(TerrainDetail, FIELDS(object, texture));
-COMPONENT(Terrain, MeshRenderer, FIELDS(flat, rim, height, spacing, seed, trees, treeCount, details, detailCount));
+COMPONENT(Terrain, MeshRenderer,
+          FIELDS(flat, rim, height, spacing, seed, trees, treeCount, details, detailCount));
 
 float Terrain::HeightAt(Vec3 point) const {
   const Vec3 local = object->ToLocal(point);
@@ -54,8 +55,8 @@ std::vector<TerrainPlant> Terrain::Plant(int count, size_t kinds, float farthest
 Mat4 Terrain::PlaceOf(const TerrainPlant& plant) const {
   constexpr float kSunk = 0.2f;  // so that no trunk hangs in the air on a slope
   const Vec3 foot = (plant.position - Vec3(0.5f, 0, 0.5f)) * Size() - kUp * kSunk;
-  return object->Matrix() *
-         Compose(foot, AroundAxis(kUp, plant.rotation), {plant.widthScale, plant.heightScale, plant.widthScale});
+  return object->Matrix() * Compose(foot, AroundAxis(kUp, plant.rotation),
+                                    {plant.widthScale, plant.heightScale, plant.widthScale});
 }
 
 void Terrain::AddTo(ViewPlanner& planner) const {
@@ -78,7 +79,8 @@ void Terrain::AddCopies(ViewPlanner& planner, const Object& original, const std:
   for (const TerrainPlant& plant : plants) {
     if (plant.kind != kind) continue;
     const Mat4 place = PlaceOf(plant);
-    for (const MeshRenderer* part : parts) planner.AddMesh(*part, place * part->object->Matrix(), object->Layer());
+    for (const MeshRenderer* part : parts)
+      planner.AddMesh(*part, place * part->object->Matrix(), object->Layer());
   }
 }
 

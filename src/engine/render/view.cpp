@@ -15,7 +15,8 @@ Extent Extent::Around(Vec3 min, Vec3 max, const Mat4& toWorld) {
 
 std::array<Vec3, 8> Extent::Corners() const {
   std::array<Vec3, 8> corners;
-  for (int i = 0; i < 8; ++i) corners[i] = middle + half * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+  for (int i = 0; i < 8; ++i)
+    corners[i] = middle + half * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
   return corners;
 }
 
@@ -79,7 +80,8 @@ Mat4 View::ToClip() const {
 }
 
 Vec2 View::HalfSpan(float depth) const {
-  const float half = lens.orthographic ? lens.halfHeight : depth * std::tan(glm::radians(lens.fieldOfView) / 2);
+  const float half =
+      lens.orthographic ? lens.halfHeight : depth * std::tan(glm::radians(lens.fieldOfView) / 2);
   return {half * size.x / size.y, half};
 }
 

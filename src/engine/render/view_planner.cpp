@@ -52,15 +52,16 @@ ViewPlanner ViewPlanner::InScene(ViewRequest request) {
   planner.plan_.cloudDrift = static_cast<float>(std::fmod(Time().game / kSecondsPerCloudTurn, 1));
   for (const Light* light : graphics.lights) {
     if (light->kind == LightKind::Sun) {
-      planner.SetSun(light->object->Forward(), LinearLight(light->color, light->intensity), light->shadowStrength,
-                     light->shadowDistance);
+      planner.SetSun(light->object->Forward(), LinearLight(light->color, light->intensity),
+                     light->shadowStrength, light->shadowDistance);
     } else {
       planner.AddLamp(*light);
     }
   }
   std::vector<LampPlan>& lamps = planner.plan_.lamps;
   const Vec3 eye = planner.plan_.view.eye;
-  std::ranges::stable_sort(lamps, {}, [&](const LampPlan& lamp) { return Distance(lamp.place, eye) - lamp.range; });
+  std::ranges::stable_sort(lamps, {},
+                           [&](const LampPlan& lamp) { return Distance(lamp.place, eye) - lamp.range; });
   lamps.resize(std::min(lamps.size(), LampPlan::kMost));
   return planner;
 }
@@ -80,7 +81,8 @@ void ViewPlanner::SetSun(Vec3 direction, Vec3 light, float shadowStrength, float
     plan_.shadow = PlanShadow(direction, focus->middle, Length(focus->half) * 1.2f + 0.01f);
   } else {
     const float radius = shadowDistance * 0.6f;
-    plan_.shadow = PlanShadow(direction, plan_.view.eye + plan_.view.Forward() * (shadowDistance - radius), radius);
+    plan_.shadow =
+        PlanShadow(direction, plan_.view.eye + plan_.view.Forward() * (shadowDistance - radius), radius);
   }
 }
 
@@ -134,13 +136,15 @@ ViewPlan ViewPlanner::Finish() {
   for (auto draw = plan_.blended.rbegin(); draw != plan_.blended.rend(); ++draw) {
     if (!draw->mesh) draw->endBatch = std::exchange(end, draw->firstBatch);
   }
-  std::ranges::stable_sort(plan_.blended, {}, [](const BlendedDraw& draw) { return std::pair(draw.order, -draw.distance); });
+  std::ranges::stable_sort(plan_.blended, {},
+                           [](const BlendedDraw& draw) { return std::pair(draw.order, -draw.distance); });
   return std::move(plan_);
 }
 
 bool ViewPlanner::IsNearEnough(const Extent& extent, int layer) const {
   const float distance = extent.DistanceTo(plan_.view.eye);
-  return Length(extent.half) > distance * smallestShare_ && WithinLayerDistance(request_.layerDistances, layer, distance);
+  return Length(extent.half) > distance * smallestShare_ &&
+         WithinLayerDistance(request_.layerDistances, layer, distance);
 }
 
 bool ViewPlanner::ShadowShows(const Extent& caster) const {

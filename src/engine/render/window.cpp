@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
 
 /// Keeps SDL's video running.
 struct Video {
@@ -94,19 +96,22 @@ Window::Window(const WindowSettings& settings) : Window(settings, false) {
   if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) native_->accelerometer.reset(OpenAccelerometer());
 }
 
-Window::Window(const WindowSettings& settings, bool offscreen) : native_(std::make_unique<Native>(offscreen)) {
+Window::Window(const WindowSettings& settings, bool offscreen)
+    : native_(std::make_unique<Native>(offscreen)) {
   if (!offscreen && FellBackOnNoDisplay()) throw std::runtime_error("no display to open a window on");
   AskForOpenGlEs3();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  native_->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         settings.size.x, settings.size.y, flags));
+  native_->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags));
   if (!native_->window) Fail("cannot open a window");
   native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
   if (!native_->context) Fail("OpenGL ES 3.0 is not available");
 }
 
-std::unique_ptr<Window> Window::Offscreen() { return std::unique_ptr<Window>(new Window({"", {16, 16}}, true)); }
+std::unique_ptr<Window> Window::Offscreen() {
+  return std::unique_ptr<Window>(new Window({"", {16, 16}}, true));
+}
 
 Window::~Window() = default;
 

@@ -65,7 +65,8 @@ std::optional<InputEvent> TranslateInput(const SDL_Event& event, Vec2 points, Ve
     case SDL_FINGERUP: return finger(TouchPhase::Ended);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (const std::optional<Key> key = KeyOf(event.key.keysym)) return KeyEvent{*key, event.type == SDL_KEYDOWN};
+      if (const std::optional<Key> key = KeyOf(event.key.keysym))
+        return KeyEvent{*key, event.type == SDL_KEYDOWN};
       break;
     case SDL_TEXTINPUT: return TextEvent{event.text.text};
     case SDL_SENSORUPDATE: return TiltEvent{Tilt(event.sensor)};

@@ -10,7 +10,8 @@ namespace engine::gl {
 namespace {
 
 bool Mentions(GLenum text, std::string_view word) {
-  return std::string_view(reinterpret_cast<const char*>(glGetString(text))).find(word) != std::string_view::npos;
+  return std::string_view(reinterpret_cast<const char*>(glGetString(text))).find(word) !=
+         std::string_view::npos;
 }
 
 bool IsSoftwareRenderer() {
@@ -59,7 +60,8 @@ Bitmap Device::Photograph(ViewPlan plan) {
 void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
                      uint32_t framebuffer) {
   const bool smoothed = smoothing_ != Smoothing::None && !views.empty();
-  if (smoothed && (!scene_ || scene_->Size() != size)) scene_.emplace(size, smoothing_ == Smoothing::Multisample);
+  if (smoothed && (!scene_ || scene_->Size() != size))
+    scene_.emplace(size, smoothing_ == Smoothing::Multisample);
   const uint32_t sceneBuffer = smoothed ? scene_->Framebuffer() : framebuffer;
   if (views.empty() || views.front().view.size != Vec2(size)) {
     glBindFramebuffer(GL_FRAMEBUFFER, sceneBuffer);

@@ -21,7 +21,8 @@ class Device {
  private:
   enum class Smoothing { None, Filter, Multisample };
 
-  void Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, uint32_t framebuffer);
+  void Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
+               uint32_t framebuffer);
   void CopyScene(uint32_t framebuffer);
 
   Smoothing smoothing_;

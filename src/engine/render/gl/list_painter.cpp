@@ -6,15 +6,17 @@
 
 namespace engine::gl {
 
-ListPainter::ListPainter(Programs& programs, Resources& resources) : programs_(programs), resources_(resources) {
+ListPainter::ListPainter(Programs& programs, Resources& resources)
+    : programs_(programs), resources_(resources) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  for (const auto& [attribute, count, offset] : {std::tuple(kPosition, 3, offsetof(DrawVertex, position)),
-                                                 std::tuple(kUv, 2, offsetof(DrawVertex, uv)),
-                                                 std::tuple(kColor, 4, offsetof(DrawVertex, color))}) {
+  for (const auto& [attribute, count, offset] :
+       {std::tuple(kPosition, 3, offsetof(DrawVertex, position)),
+        std::tuple(kUv, 2, offsetof(DrawVertex, uv)), std::tuple(kColor, 4, offsetof(DrawVertex, color))}) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, GL_FLOAT, false, sizeof(DrawVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(attribute, count, GL_FLOAT, false, sizeof(DrawVertex),
+                          reinterpret_cast<void*>(offset));
   }
 }
 

@@ -71,7 +71,8 @@ Program Build(const ShaderSource& source, uint32_t features) {
 
 const Program& Programs::Use(const ShaderSource& source, uint32_t features) {
   auto found = built_.find({&source, features});
-  if (found == built_.end()) found = built_.emplace(std::pair(&source, features), Build(source, features)).first;
+  if (found == built_.end())
+    found = built_.emplace(std::pair(&source, features), Build(source, features)).first;
   if (inUse_ != &found->second) glUseProgram(found->second.handle);
   inUse_ = &found->second;
   return *inUse_;

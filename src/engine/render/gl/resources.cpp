@@ -34,7 +34,8 @@ void Upload(const Mesh& mesh, MeshBuffers& buffers) {
   glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
   glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(),
+               GL_STATIC_DRAW);
   Describe(kPosition, 3, GL_FLOAT, offsetof(MeshVertex, position));
   Describe(kNormal, 3, GL_FLOAT, offsetof(MeshVertex, normal));
   Describe(kUv, 2, GL_FLOAT, offsetof(MeshVertex, uv));
@@ -48,7 +49,8 @@ void Upload(const Mesh& mesh, MeshBuffers& buffers) {
   buffers.glossy.clear();
   for (const SubMesh& part : mesh.subMeshes) {
     const auto indices = std::span(mesh.indices).subspan(part.firstIndex, part.indexCount);
-    buffers.glossy.push_back(std::ranges::any_of(indices, [&](uint32_t i) { return mesh.finishes[i].gloss > 0; }));
+    buffers.glossy.push_back(
+        std::ranges::any_of(indices, [&](uint32_t i) { return mesh.finishes[i].gloss > 0; }));
   }
 }
 
@@ -60,7 +62,8 @@ std::vector<Pixel> ForUpload(const Bitmap& bitmap) {
     for (int x = 0; x < bitmap.width; ++x) {
       const Pixel pixel = bitmap.At(x, y);
       const auto weighed = [&](uint8_t value) { return static_cast<uint8_t>((value * pixel.a + 127) / 255); };
-      pixels.push_back(pixel.a == 255 ? pixel : Pixel{weighed(pixel.r), weighed(pixel.g), weighed(pixel.b), pixel.a});
+      pixels.push_back(pixel.a == 255 ? pixel
+                                      : Pixel{weighed(pixel.r), weighed(pixel.g), weighed(pixel.b), pixel.a});
     }
   }
   return pixels;
@@ -70,7 +73,8 @@ void Upload(Texture& texture, bool anisotropic) {
   const Bitmap& bitmap = texture.Pixels();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                ForUpload(bitmap).data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.IsLive() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.IsLive() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
   if (texture.IsLive()) return;
   glGenerateMipmap(GL_TEXTURE_2D);
   if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);

@@ -282,7 +282,8 @@ void main() {
   pixel = Fogged(pixel, inPicture.z);
 #endif
 }
-)", false};
+)",
+    false};
 
 const ShaderSource kSmoothingShader = {
     R"(
@@ -311,6 +312,7 @@ void main() {
   vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -4.0, 4.0) * 0.3 * tiling.xy;
   pixel = (texture(picture, at + reach) + texture(picture, at - reach)) * 0.5;
 }
-)", false};
+)",
+    false};
 
 }  // namespace engine::gl

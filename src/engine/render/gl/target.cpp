@@ -24,7 +24,9 @@ void AttachBuffer(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 si
 
 Pixel Straightened(Pixel pixel) {
   if (pixel.a == 0 || pixel.a == 255) return pixel;
-  const auto divided = [&](uint8_t value) { return static_cast<uint8_t>(std::min(value * 255 / pixel.a, 255)); };
+  const auto divided = [&](uint8_t value) {
+    return static_cast<uint8_t>(std::min(value * 255 / pixel.a, 255));
+  };
   return {divided(pixel.r), divided(pixel.g), divided(pixel.b), pixel.a};
 }
 

@@ -175,10 +175,12 @@ std::vector<WorldPainter::Batch> WorldPainter::Merge(std::vector<Batch> singles)
   using Key = std::tuple<const MeshBuffers*, uint32_t, const Material*, uint32_t, bool>;
   std::map<Key, size_t> groups;
   for (Batch& single : singles) {
-    const Key key(single.buffers, single.draw->subMesh, single.draw->material, single.features, single.mirrored);
+    const Key key(single.buffers, single.draw->subMesh, single.draw->material, single.features,
+                  single.mirrored);
     single.group = groups.try_emplace(key, groups.size()).first->second;
   }
-  std::ranges::stable_sort(singles, {}, [](const Batch& batch) { return std::pair(batch.features, batch.group); });
+  std::ranges::stable_sort(singles, {},
+                           [](const Batch& batch) { return std::pair(batch.features, batch.group); });
   UploadPlaces(singles);
 
   std::vector<Batch> merged;
@@ -209,7 +211,8 @@ void WorldPainter::DrawLit(const Batch& batch) {
   const Program& program = programs_.Use(kSurfaceShader, batch.features);
   glUniform4f(program.tint, material.color.r, material.color.g, material.color.b, material.color.a);
   glUniform4f(program.tiling, material.tiling.x, material.tiling.y, material.offset.x, material.offset.y);
-  glUniform4f(program.material, material.gloss, additive ? 1 : material.glow, material.worldMapped, !additive);
+  glUniform4f(program.material, material.gloss, additive ? 1 : material.glow, material.worldMapped,
+              !additive);
   if (material.texture) resources_.Bind(material.texture, Wrap::Repeat);
   Issue(batch, material.twoSided);
 }
