@@ -46,3 +46,6 @@ endfunction()
 set_source_files_properties(src/engine/content/content_folders.cpp PROPERTIES
   SKIP_PRECOMPILE_HEADERS ON
   COMPILE_DEFINITIONS "SOURCE_FOLDER=\"${CMAKE_SOURCE_DIR}\";BUILD_FOLDER=\"${CMAKE_BINARY_DIR}\"")
+# Runs once at the start, and takes the optimiser a minute.
+set_source_files_properties(src/engine/platform/command_line.cpp PROPERTIES
+  SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -O0)

@@ -66,7 +66,7 @@ std::vector<std::string> ListAssets(std::string_view folder = "") {
   return detail::ListAssets(typeid(T), folder);
 }
 
-/// Loads every file of the content and gives one line for each that fails.
-std::vector<std::string> CheckAllContent();
+/// Loads every file of the content whose name starts with `folder`, and gives one line for each that fails.
+std::vector<std::string> CheckAllContent(std::string_view folder = "");
 
 }  // namespace engine

@@ -56,7 +56,7 @@
 
 namespace engine::detail {
 
-ClassInfo& RegisterClass(const std::type_info& type, std::string_view name);
+ClassInfo& RegisterClass(const std::type_info& type, std::string_view name, bool isComponent);
 void RegisterEnum(const std::type_info& type, std::string_view name,
                   std::initializer_list<EnumInfo::Entry> entries);
 void AddMembers(ClassInfo& info, std::initializer_list<FieldInfo> fields);
@@ -64,15 +64,13 @@ void AddMembers(ClassInfo& info, std::initializer_list<MethodInfo> methods);
 
 template <class Self, class Base, class... Members>
 void Register(std::string_view name, Members... members) {
-  ClassInfo& info = RegisterClass(typeid(Self), name);
+  ClassInfo& info = RegisterClass(typeid(Self), name, std::derived_from<Self, Entity>);
   if constexpr (!std::is_void_v<Base>) {
     info.baseId = &typeid(Base);
     info.toBase = [](void* self) -> void* { return static_cast<Base*>(static_cast<Self*>(self)); };
   }
-  if constexpr (std::derived_from<Self, Entity>) {
-    info.isComponent = true;
-    if constexpr (std::is_default_constructible_v<Self>)
-      info.create = []() -> Component* { return new Self(); };
+  if constexpr (std::derived_from<Self, Entity> && std::is_default_constructible_v<Self>) {
+    info.create = []() -> Component* { return new Self(); };
   }
   (AddMembers(info, members), ...);
 }

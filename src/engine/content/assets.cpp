@@ -1,0 +1,145 @@
+#include "engine/content/assets.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/content/blueprint.h"
+#include "engine/content/content_reader.h"
+#include "engine/content/parameters.h"
+
+namespace engine {
+namespace {
+
+/// Deeper than any honest nesting of assets in assets.
+constexpr int kMaxDepth = 24;
+
+struct AssetClass {
+  const std::type_info* type;
+  std::vector<std::string> endings;
+  detail::AssetLoader load;
+};
+
+/// Filled before main, and constant afterwards.
+std::map<std::type_index, AssetClass>& AssetClasses() {
+  static std::map<std::type_index, AssetClass> classes;
+  return classes;
+}
+
+const AssetClass& AssetClassOf(const std::type_info& type) {
+  const auto found = AssetClasses().find(type);
+  if (found == AssetClasses().end()) throw std::logic_error(TypeName(type) + " is not registered with ASSET");
+  return found->second;
+}
+
+/// An asset that is named by its path alone stays for the run; any other lasts while somebody holds it.
+class AssetCache {
+ public:
+  std::shared_ptr<Asset> Get(const AssetClass& kind, const Data& description) {
+    std::weak_ptr<Asset>& known = loaded_[kind.type->name() + ToJson(description)];
+    if (std::shared_ptr<Asset> asset = known.lock()) return asset;
+    if (depth_ >= kMaxDepth) description.Fail("this asset uses itself");
+    ++depth_;
+    const std::unique_ptr<int, void (*)(int*)> leave(&depth_, [](int* depth) { --*depth; });
+    std::shared_ptr<Asset> asset = Make(kind, description);
+    if (description.IsScalar()) kept_.push_back(asset);
+    known = asset;
+    return asset;
+  }
+
+ private:
+  static std::shared_ptr<Asset> Make(const AssetClass& kind, const Data& description) {
+    ContentReader reader;
+    AssetSource source{.data = description, .reader = reader};
+    const ContentFile* file = nullptr;
+    if (const Data* path = description.IsScalar() ? &description : description.Find("use")) {
+      file = &TheContent().Require(*path, kind.endings, TypeName(*kind.type));
+      source.path = file->path;
+      source.ending = file->ending;
+      source.file = file->location;
+      source.data = DataOf(*file, description);
+    }
+    std::shared_ptr<Asset> asset = kind.load(source);
+    if (!asset) description.Fail(fmt::format("cannot load {}", file ? file->Name() : "this asset"));
+    if (file) asset->name = file->Title();
+    asset->source = description;
+    return asset;
+  }
+
+  /// The file's document with its parameters filled in, and with the description's further keys over it.
+  static Data DataOf(const ContentFile& file, const Data& description) {
+    Data data = file.Document();
+    if (file.ending.ends_with(".yaml")) {
+      data.Remove("params");
+      data = Scope::OfFile(file.Document(), description["with"]).Fill(data);
+    }
+    if (description.IsScalar()) return data;
+    for (const auto& [key, value] : description.Entries()) {
+      if (key != "use" && key != "with") data.Set(key, value);
+    }
+    return data;
+  }
+
+  std::unordered_map<std::string, std::weak_ptr<Asset>> loaded_;
+  std::vector<std::shared_ptr<Asset>> kept_;
+  int depth_ = 0;
+};
+
+void CheckFile(const ContentFile& file) {
+  if (file.ending == kTemplateEnding || file.ending == kSceneEnding) return Construct(Expand(file)).DestroyNow();
+  bool claimed = file.ending == kConstantsEnding;
+  for (const auto& [type, kind] : AssetClasses()) {
+    if (std::ranges::count(kind.endings, file.ending) == 0) continue;
+    detail::LoadAsset(*kind.type, file.path);
+    claimed = true;
+  }
+  if (!file.Document().IsNull() && !claimed && file.ending.ends_with(".yaml")) throw DataError("nothing loads such a file");
+}
+
+}  // namespace
+
+std::string AssetSource::Bytes() const {
+  const ContentFile* found = TheContent().Find(path, ending);
+  if (!found) data.Fail("this asset must be a file");
+  return found->Bytes();
+}
+
+std::vector<std::string> CheckAllContent(std::string_view folder) {
+  std::vector<std::string> problems;
+  for (const ContentFile* file : TheContent().Files()) {
+    if (!file->Name().starts_with(folder)) continue;
+    try {
+      CheckFile(*file);
+    } catch (const std::exception& error) {
+      const std::string_view problem = error.what();
+      problems.push_back(problem.starts_with(file->Name()) ? error.what() : fmt::format("{}: {}", file->Name(), problem));
+    }
+  }
+  return problems;
+}
+
+namespace detail {
+
+void RegisterAsset(const std::type_info& type, std::vector<std::string> endings, AssetLoader load) {
+  AssetClasses()[type] = {&type, std::move(endings), load};
+}
+
+std::shared_ptr<Asset> LoadAsset(const std::type_info& type, const Data& description) {
+  return RunState<AssetCache>().Get(AssetClassOf(type), description);
+}
+
+bool HasAsset(const std::type_info& type, std::string_view path) {
+  return std::ranges::any_of(AssetClassOf(type).endings,
+                             [&](const std::string& ending) { return TheContent().Find(path, ending); });
+}
+
+std::vector<std::string> ListAssets(const std::type_info& type, std::string_view folder) {
+  std::vector<std::string> paths = TheContent().Paths(AssetClassOf(type).endings);
+  std::erase_if(paths, [&](const std::string& path) { return !path.starts_with(folder); });
+  return paths;
+}
+
+}  // namespace detail
+}  // namespace engine

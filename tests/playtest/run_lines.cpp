@@ -1,0 +1,46 @@
+// The script lines that need no screen.
+#include "engine/content/scenes.h"
+#include "engine/core/core.h"
+#include "engine/platform/device.h"
+#include "playtest/commands.h"
+
+namespace playtest {
+namespace {
+
+void Expect(bool holds) {
+  if (!holds) throw Failure("that is not so");
+}
+
+SCRIPT_LINE("wait", [](Driver& driver, const Words& words) { driver.Wait(words.Number(0)); });
+SCRIPT_LINE("restart", [](Driver& driver, const Words&) { driver.Restart(); });
+
+SCRIPT_LINE("until scene", [](Driver& driver, const Words& words) {
+  driver.Until([&] { return engine::SceneName() == words.Rest(); }, "that scene");
+});
+
+SCRIPT_LINE("until object", [](Driver& driver, const Words& words) {
+  driver.Until([&] { return bool(engine::FindByName(words.Rest())); }, "that object");
+});
+
+SCRIPT_LINE("until no object", [](Driver& driver, const Words& words) {
+  driver.Until([&] { return !engine::FindByName(words.Rest()); }, "that object to go");
+});
+
+SCRIPT_LINE("expect scene", [](Driver&, const Words& words) { Expect(engine::SceneName() == words.Rest()); });
+SCRIPT_LINE("expect object", [](Driver&, const Words& words) { Expect(bool(engine::FindByName(words.Rest()))); });
+SCRIPT_LINE("expect no object", [](Driver&, const Words& words) { Expect(!engine::FindByName(words.Rest())); });
+SCRIPT_LINE("expect quit", [](Driver& driver, const Words&) { Expect(driver.HasQuit()); });
+
+SCRIPT_LINE("clock", [](Driver&, const Words& words) {
+  dynamic_cast<engine::SimulatedWallClock&>(engine::RunState<engine::WallClock>()).Skip(words.Number(0));
+});
+
+// The player has been away in the store.
+SCRIPT_LINE("install", [](Driver&, const Words& words) {
+  engine::SetAppFocus(false);
+  engine::TheDevice().installedPackages.insert(words.Text(0));
+  engine::SetAppFocus(true);
+});
+
+}  // namespace
+}  // namespace playtest
