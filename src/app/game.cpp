@@ -31,9 +31,7 @@ void SetScreenSize(const std::string& size) {
 }
 
 void ReadSettings(const std::string& file) {
-  const std::optional<std::string> text = engine::files::Read(file);
-  if (!text) throw std::runtime_error("cannot read the settings file " + file);
-  engine::ApplySettings(engine::ParseYaml(*text, file));
+  engine::ApplySettings(engine::ParseYaml(engine::files::Read(file), file));
 }
 
 /// Every line goes to the log file; errors, or with `verbose` all lines, also go to the terminal.
@@ -63,7 +61,8 @@ Game::Game(const GameOptions& options, const std::function<void()>& provideBacke
 
   const std::filesystem::path folder = std::filesystem::absolute(options.dataFolder);
   engine::TheDevice().dataFolder = folder;
-  engine::files::CreateFolder(folder);
+  std::error_code reportedByThePreferences;
+  std::filesystem::create_directories(folder, reportedByThePreferences);
   OpenLog(folder / "haulpark.log", options.verbose);
   engine::Prefs().Open(folder / "preferences.db");
 }

@@ -35,11 +35,10 @@ class RunScript : public Subcommand {
   }
 
   void Run(const Options& options) override {
-    const std::optional<std::string> script =
+    const std::string script =
         file_ == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : engine::files::Read(file_);
-    if (!script) throw Failure("cannot read " + file_);
     Driver driver(options);
-    driver.Run(*script, file_);
+    driver.Run(script, file_);
     driver.Finish();
   }
 

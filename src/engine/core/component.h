@@ -66,7 +66,7 @@ class Component : public Entity {
 
  private:
   friend class Stage;
-  enum Hook : std::uint8_t { kFrame = 1, kAfterFrame = 2, kPhysicsStep = 4, kBeforeDraw = 8 };
+  enum Hook : std::uint8_t { kOnFrame = 1, kOnAfterFrame = 2, kOnPhysicsStep = 4, kOnBeforeDraw = 8 };
 
   /// Once, when the object is first active, even if this component is disabled.
   virtual void OnCreated() {}
@@ -74,11 +74,11 @@ class Component : public Entity {
   /// Once, before the first OnFrame.
   virtual void OnFirstFrame() {}
   // A hook that is not overridden takes its component off the list, so it costs nothing afterwards.
-  virtual void OnPhysicsStep() { hooks_ &= ~kPhysicsStep; }
-  virtual void OnFrame() { hooks_ &= ~kFrame; }
-  virtual void OnAfterFrame() { hooks_ &= ~kAfterFrame; }
+  virtual void OnPhysicsStep() { hooks_ &= ~kOnPhysicsStep; }
+  virtual void OnFrame() { hooks_ &= ~kOnFrame; }
+  virtual void OnAfterFrame() { hooks_ &= ~kOnAfterFrame; }
   /// Only when a picture is drawn. For looks alone: the game's course must not depend on it.
-  virtual void OnBeforeDraw() { hooks_ &= ~kBeforeDraw; }
+  virtual void OnBeforeDraw() { hooks_ &= ~kOnBeforeDraw; }
   virtual void OnDisabled() {}
   /// Only after OnCreated.
   virtual void OnDestroyed() {}
@@ -96,7 +96,7 @@ class Component : public Entity {
 
   const ClassInfo* class_ = nullptr;
   std::vector<RoutineHandle> routines_;
-  std::uint8_t hooks_ = kFrame | kAfterFrame | kPhysicsStep | kBeforeDraw;
+  std::uint8_t hooks_ = kOnFrame | kOnAfterFrame | kOnPhysicsStep | kOnBeforeDraw;
   bool enabled_ = true;
   bool created_ = false;
   bool running_ = false;

@@ -50,10 +50,10 @@ class Stage {
   void FreeDestroyed();
 
   void RunFirstFrameHooks();
-  void RunPhysicsStepHooks() { RunHooks<Component::kPhysicsStep, &Component::OnPhysicsStep>(); }
-  void RunFrameHooks() { RunHooks<Component::kFrame, &Component::OnFrame>(); }
-  void RunAfterFrameHooks() { RunHooks<Component::kAfterFrame, &Component::OnAfterFrame>(); }
-  void RunBeforeDrawHooks() { RunHooks<Component::kBeforeDraw, &Component::OnBeforeDraw>(); }
+  void RunPhysicsStepHooks() { RunHooks<Component::kOnPhysicsStep, &Component::OnPhysicsStep>(); }
+  void RunFrameHooks() { RunHooks<Component::kOnFrame, &Component::OnFrame>(); }
+  void RunAfterFrameHooks() { RunHooks<Component::kOnAfterFrame, &Component::OnAfterFrame>(); }
+  void RunBeforeDrawHooks() { RunHooks<Component::kOnBeforeDraw, &Component::OnBeforeDraw>(); }
   void TellFocus(bool focused);
   void TellPause(bool paused);
   void TellQuit();
@@ -92,8 +92,8 @@ Stage& TheStage();
 template <Component::Hook kHook, void (Component::*kMethod)()>
 void Stage::RunHooks() {
   std::vector<Component*>& list = hooked_[std::countr_zero<unsigned>(kHook)];
-  const bool suspended = kHook != Component::kBeforeDraw && IsSuspended();
-  const bool needsStart = kHook != Component::kBeforeDraw;
+  const bool suspended = kHook != Component::kOnBeforeDraw && IsSuspended();
+  const bool needsStart = kHook != Component::kOnBeforeDraw;
   for (size_t i = 0; i < list.size(); ++i) {  // hooks may add to the list
     Component* component = list[i];
     if (!component->running_ || (needsStart && !component->started_) || (suspended && IsSuspended(*component))) continue;
