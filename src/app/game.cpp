@@ -23,7 +23,8 @@ void SetScreenSize(const std::string& size) {
   const std::vector<std::string> sides = engine::Split(size, "x");
   const auto side = [&](size_t index) {
     const int pixels = sides.size() == 2 ? engine::ParseInt(sides[index]).value_or(0) : 0;
-    if (pixels < 16 || pixels > kLargestScreen) throw std::runtime_error("--size is WIDTHxHEIGHT, such as 1280x720");
+    if (pixels < 16 || pixels > kLargestScreen)
+      throw std::runtime_error("--size is WIDTHxHEIGHT, such as 1280x720");
     return pixels;
   };
   engine::TheScreen().width = side(0);
@@ -37,10 +38,11 @@ void ReadSettings(const std::string& file) {
 /// Every line goes to the log file; errors, or with `verbose` all lines, also go to the terminal.
 void OpenLog(const std::filesystem::path& file, bool verbose) {
   const auto stream = std::make_shared<std::ofstream>(file);
-  engine::RunState<engine::LogBook>().AddSink([stream, verbose](engine::LogLevel level, const std::string& line) {
-    if (stream->tellp() < kLargestLog) *stream << line << std::endl;
-    if (verbose || level >= engine::LogLevel::Error) fmt::print(stderr, "{}\n", line);
-  });
+  engine::RunState<engine::LogBook>().AddSink(
+      [stream, verbose](engine::LogLevel level, const std::string& line) {
+        if (stream->tellp() < kLargestLog) *stream << line << std::endl;
+        if (verbose || level >= engine::LogLevel::Error) fmt::print(stderr, "{}\n", line);
+      });
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 std::string DefaultDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  return data && *data ? fmt::format("{}/haulpark", data) : fmt::format("{}/.local/share/haulpark", home ? home : ".");
+  return data && *data ? fmt::format("{}/haulpark", data)
+                       : fmt::format("{}/.local/share/haulpark", home ? home : ".");
 }
 
 void ProvideDesktop() {

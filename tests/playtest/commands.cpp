@@ -53,7 +53,8 @@ class CheckContent : public Subcommand {
   void Run(const Options& options) override {
     const Driver driver(options);
     std::vector<std::string> problems;
-    for (const std::string& path : paths_) std::ranges::copy(engine::CheckAllContent(path), std::back_inserter(problems));
+    for (const std::string& path : paths_)
+      std::ranges::copy(engine::CheckAllContent(path), std::back_inserter(problems));
     if (!problems.empty()) throw Failure(engine::Join(problems, "\n"));
   }
 
@@ -67,7 +68,8 @@ class Bench : public Subcommand {
 
   void Run(const Options& options) override {
     for (const std::string& name : names_.empty() ? KeysOf(Benchmarks()) : names_) {
-      if (!Benchmarks().contains(name)) throw Failure("no such benchmark" + engine::SuggestNearest(name, KeysOf(Benchmarks())));
+      if (!Benchmarks().contains(name))
+        throw Failure("no such benchmark" + engine::SuggestNearest(name, KeysOf(Benchmarks())));
       Benchmarks()[name](options);
     }
   }
@@ -86,7 +88,8 @@ std::vector<std::string> Words::Split(std::string_view line) {
   while (!(line = engine::Trim(line)).empty()) {
     const bool quoted = line.starts_with('"');
     const size_t end = std::min(line.find(quoted ? '"' : ' ', 1), line.size());
-    words.push_back(quoted ? engine::ReplaceAll(line.substr(1, end - 1), "\\n", "\n") : std::string(line.substr(0, end)));
+    words.push_back(quoted ? engine::ReplaceAll(line.substr(1, end - 1), "\\n", "\n")
+                           : std::string(line.substr(0, end)));
     line.remove_prefix(std::min(end + 1, line.size()));
   }
   return words;
@@ -114,7 +117,9 @@ std::vector<SubcommandEntry>& Subcommands() {
 }
 
 void RegisterLine(const std::string& start, void (*play)(Driver&, const Words&)) { Lines()[start] = play; }
-void RegisterBenchmark(const std::string& name, void (*measure)(const Options&)) { Benchmarks()[name] = measure; }
+void RegisterBenchmark(const std::string& name, void (*measure)(const Options&)) {
+  Benchmarks()[name] = measure;
+}
 
 void PlayLine(Driver& driver, std::string_view line) {
   const std::vector<std::string> words = Words::Split(line);

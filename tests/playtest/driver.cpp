@@ -13,7 +13,8 @@ namespace {
 
 std::int64_t ParseDate(const std::string& date) {
   int year = 0, month = 0, day = 0, hour = 12, minute = 0, second = 0;
-  if (std::sscanf(date.c_str(), "%4d-%2d-%2d%*c%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) < 3) {
+  if (std::sscanf(date.c_str(), "%4d-%2d-%2d%*c%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) <
+      3) {
     throw Failure("--date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
   }
   return engine::SimulatedWallClock::Moment(year, month, day, hour, minute, second);
@@ -57,7 +58,8 @@ void Driver::Frame() {
 }
 
 void Driver::Wait(double seconds) {
-  for (long frames = std::max(1L, std::lround(seconds * options.fps)); frames > 0 && !HasQuit(); --frames) Frame();
+  for (long frames = std::max(1L, std::lround(seconds * options.fps)); frames > 0 && !HasQuit(); --frames)
+    Frame();
 }
 
 void Driver::Until(const std::function<bool()>& condition, const std::string& what, double seconds) {
@@ -94,7 +96,8 @@ void Driver::Run(std::string_view script, std::string_view name) {
 }
 
 int Driver::Logged(std::string_view text) const {
-  return static_cast<int>(std::ranges::count_if(log_, [&](const std::string& line) { return engine::Contains(line, text); }));
+  return static_cast<int>(
+      std::ranges::count_if(log_, [&](const std::string& line) { return engine::Contains(line, text); }));
 }
 
 }  // namespace playtest

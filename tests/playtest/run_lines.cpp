@@ -27,8 +27,10 @@ SCRIPT_LINE("until no object", [](Driver& driver, const Words& words) {
 });
 
 SCRIPT_LINE("expect scene", [](Driver&, const Words& words) { Expect(engine::SceneName() == words.Rest()); });
-SCRIPT_LINE("expect object", [](Driver&, const Words& words) { Expect(bool(engine::FindByName(words.Rest()))); });
-SCRIPT_LINE("expect no object", [](Driver&, const Words& words) { Expect(!engine::FindByName(words.Rest())); });
+SCRIPT_LINE("expect object",
+            [](Driver&, const Words& words) { Expect(bool(engine::FindByName(words.Rest()))); });
+SCRIPT_LINE("expect no object",
+            [](Driver&, const Words& words) { Expect(!engine::FindByName(words.Rest())); });
 SCRIPT_LINE("expect quit", [](Driver& driver, const Words&) { Expect(driver.HasQuit()); });
 
 SCRIPT_LINE("clock", [](Driver&, const Words& words) {

@@ -7,7 +7,9 @@
 
 namespace test {
 
-WorldTest::WorldTest(engine::World::Mode mode) : mode_(mode) { Start(engine::SimulatedWallClock::Moment(2025, 6, 15)); }
+WorldTest::WorldTest(engine::World::Mode mode) : mode_(mode) {
+  Start(engine::SimulatedWallClock::Moment(2025, 6, 15));
+}
 
 WorldTest::~WorldTest() {
   world_.reset();
@@ -36,7 +38,8 @@ void WorldTest::AddFile(const std::string& name, const std::string& text) {
   engine::TheContent().Put(name, files_[name] = text);
 }
 
-engine::Ref<engine::Object> WorldTest::Make(std::string_view yaml, const engine::Ref<engine::Object>& parent) {
+engine::Ref<engine::Object> WorldTest::Make(std::string_view yaml,
+                                            const engine::Ref<engine::Object>& parent) {
   return engine::Build(engine::ParseYaml(yaml, "test"), {parent});
 }
 
@@ -54,7 +57,8 @@ bool WorldTest::RunUntil(const std::function<bool()>& condition, double seconds)
 }
 
 int WorldTest::Logged(std::string_view text) const {
-  return static_cast<int>(std::ranges::count_if(log, [&](const std::string& line) { return engine::Contains(line, text); }));
+  return static_cast<int>(
+      std::ranges::count_if(log, [&](const std::string& line) { return engine::Contains(line, text); }));
 }
 
 engine::SimulatedWallClock& WorldTest::Calendar() {

@@ -56,7 +56,9 @@ class WorldTest : public testing::Test {
   std::optional<engine::World> world_;
 };
 
-MATCHER_P2(IsNear, expected, tolerance, "") { return glm::distance(arg, decltype(glm::abs(arg))(expected)) <= tolerance; }
+MATCHER_P2(IsNear, expected, tolerance, "") {
+  return glm::distance(arg, decltype(glm::abs(arg))(expected)) <= tolerance;
+}
 
 }  // namespace test
 

@@ -21,7 +21,7 @@ class Calculator {
   Data Result() {
     if (rest_.size() > kLongestExpression) Fail("it is too long");
     const double left = Sum();
-    const Data result = Take("<=")  ? Data(left <= Sum())
+    const Data result = Take("<=")   ? Data(left <= Sum())
                         : Take(">=") ? Data(left >= Sum())
                         : Take("<")  ? Data(left < Sum())
                         : Take(">")  ? Data(left > Sum())
@@ -48,7 +48,8 @@ class Calculator {
   }
 
   std::string_view Word() {
-    const auto end = std::ranges::find_if(rest_, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.'; });
+    const auto end =
+        std::ranges::find_if(rest_, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.'; });
     const std::string_view word(rest_.begin(), end);
     rest_.remove_prefix(word.size());
     return word;

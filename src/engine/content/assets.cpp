@@ -88,14 +88,16 @@ class AssetCache {
 };
 
 void CheckFile(const ContentFile& file) {
-  if (file.ending == kTemplateEnding || file.ending == kSceneEnding) return Construct(Expand(file)).DestroyNow();
+  if (file.ending == kTemplateEnding || file.ending == kSceneEnding)
+    return Construct(Expand(file)).DestroyNow();
   bool claimed = file.ending == kConstantsEnding;
   for (const auto& [type, kind] : AssetClasses()) {
     if (std::ranges::count(kind.endings, file.ending) == 0) continue;
     detail::LoadAsset(*kind.type, file.path);
     claimed = true;
   }
-  if (!file.Document().IsNull() && !claimed && file.ending.ends_with(".yaml")) throw DataError("nothing loads such a file");
+  if (!file.Document().IsNull() && !claimed && file.ending.ends_with(".yaml"))
+    throw DataError("nothing loads such a file");
 }
 
 }  // namespace
@@ -114,7 +116,8 @@ std::vector<std::string> CheckAllContent(std::string_view folder) {
       CheckFile(*file);
     } catch (const std::exception& error) {
       const std::string_view problem = error.what();
-      problems.push_back(problem.starts_with(file->Name()) ? error.what() : fmt::format("{}: {}", file->Name(), problem));
+      problems.push_back(problem.starts_with(file->Name()) ? error.what()
+                                                           : fmt::format("{}: {}", file->Name(), problem));
     }
   }
   return problems;

@@ -61,7 +61,8 @@ const ContentFile& ContentIndex::Require(const Data& path, const std::vector<std
   for (const std::string& ending : endings) {
     if (const ContentFile* file = Find(path.AsText(), ending)) return *file;
   }
-  path.Fail(fmt::format("there is no {} \"{}\"{}", kind, path.AsText(), SuggestNearest(path.AsText(), Paths(endings))));
+  path.Fail(fmt::format("there is no {} \"{}\"{}", kind, path.AsText(),
+                        SuggestNearest(path.AsText(), Paths(endings))));
 }
 
 std::vector<const ContentFile*> ContentIndex::Files() const {

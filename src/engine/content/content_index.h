@@ -19,8 +19,8 @@ inline constexpr std::string_view kConstantsEnding = ".constants.yaml";
 struct ContentFile {
   std::string path;
   std::string ending;
-  std::filesystem::path location;   ///< empty for a file in memory
-  std::string text;                 ///< of a file in memory
+  std::filesystem::path location;  ///< empty for a file in memory
+  std::string text;                ///< of a file in memory
   mutable std::optional<Data> parsed;
 
   std::string Name() const { return path + ending; }
@@ -41,7 +41,8 @@ class ContentIndex {
   void Put(std::string_view name, std::string text);
   const ContentFile* Find(std::string_view path, std::string_view ending) const;
   /// The file that `path` names with the first ending that exists. Fails at `path`'s place without one.
-  const ContentFile& Require(const Data& path, const std::vector<std::string>& endings, std::string_view kind) const;
+  const ContentFile& Require(const Data& path, const std::vector<std::string>& endings,
+                             std::string_view kind) const;
   std::vector<const ContentFile*> Files() const;
   std::vector<std::string> Paths(const std::vector<std::string>& endings) const;
 

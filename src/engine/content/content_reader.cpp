@@ -41,10 +41,12 @@ Entity* PickTarget(Object& object, const std::type_info& type, const Address& ad
   int skip = address.ordinal == 0 ? 0 : address.ordinal - 1;
   for (Component* component : object.ComponentList()) {
     const ClassInfo& info = component->Class();
-    const bool fits = (anything || info.IsA(type)) && (address.className.empty() || (named && info.IsA(*named->id)));
+    const bool fits =
+        (anything || info.IsA(type)) && (address.className.empty() || (named && info.IsA(*named->id)));
     if (fits && skip-- == 0) return component;
   }
-  where.Fail(fmt::format("\"{}\" has no {}{}", object.name, address.className.empty() ? TypeName(type) : address.className,
+  where.Fail(fmt::format("\"{}\" has no {}{}", object.name,
+                         address.className.empty() ? TypeName(type) : address.className,
                          address.ordinal == 0 ? "" : fmt::format(" number {}", address.ordinal)));
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kMostObjects = 200000;
 
-const std::vector<std::string> kObjectKeys{"name",   "at",   "turn",     "scale",  "active",   "tag",    "layer",
-                                           "use",    "with", "override", "remove", "children", "params", "when",
-                                           "repeat", "grid", "along",    "each",   "scatter"};
+const std::vector<std::string> kObjectKeys{
+    "name",   "at",       "turn",   "scale", "active", "tag",  "layer", "use",  "with",   "override",
+    "remove", "children", "params", "when",  "repeat", "grid", "along", "each", "scatter"};
 
 const ClassInfo& ComponentClass(const std::string& name, const Data& where) {
   const ClassInfo* type = FindClass(name);
@@ -66,7 +66,8 @@ Found FindDescendant(Blueprint& root, const std::string& path, const Data& where
     if (i == queue.size()) {
       std::vector<std::string> known;
       for (const Found& seen : queue) known.push_back(seen.child->name);
-      where.Fail(fmt::format("{} has no \"{}\" below it{}", found.child->name, name, SuggestNearest(name, known)));
+      where.Fail(
+          fmt::format("{} has no \"{}\" below it{}", found.child->name, name, SuggestNearest(name, known)));
     }
     found = queue[i];
   }
@@ -128,7 +129,8 @@ class Expander {
       Count(CountObjects(known->second), path);
       return known->second;
     }
-    Blueprint blueprint = File(TheContent().Require(path, {std::string(kTemplateEnding)}, "template"), with, path);
+    Blueprint blueprint =
+        File(TheContent().Require(path, {std::string(kTemplateEnding)}, "template"), with, path);
     Data origin = Data::Map({{"use", path}});
     if (IsTruthy(with)) origin.Set("with", with);
     blueprint.origin = std::make_shared<const Data>(origin);
@@ -139,7 +141,8 @@ class Expander {
     for (const auto& [key, value] : node.Entries()) {
       if (std::ranges::count(kObjectKeys, key) == 0) {
         MergeComponents(target, ComponentClass(key, value), scope.Fill(value));
-      } else if (key != "children" && key != "override" && key != "params" && key != "with" && !IsRepeatKey(key)) {
+      } else if (key != "children" && key != "override" && key != "params" && key != "with" &&
+                 !IsRepeatKey(key)) {
         SetObjectKey(target, key, scope.Fill(value));
       }
     }
@@ -148,7 +151,8 @@ class Expander {
       parent->children.erase(parent->children.begin() + (child - parent->children.data()));
     }
     for (const auto& [path, changes] : node["override"].Entries()) {
-      if (changes.Find("use") || changes.Find("with")) changes.Fail("an override cannot change \"use\" or \"with\"");
+      if (changes.Find("use") || changes.Find("with"))
+        changes.Fail("an override cannot change \"use\" or \"with\"");
       Apply(*FindDescendant(target, path, changes).child, changes, scope);
     }
     const Data children = node["children"].IsText() ? scope.Fill(node["children"]) : node["children"];
@@ -179,6 +183,8 @@ class Expander {
 }  // namespace
 
 Blueprint Expand(const ContentFile& file) { return Expander().File(file, {}, {}); }
-Blueprint Expand(const Data& description) { return Expander().Node(description, Scope::OfFile(description, {}), {}); }
+Blueprint Expand(const Data& description) {
+  return Expander().Node(description, Scope::OfFile(description, {}), {});
+}
 
 }  // namespace engine

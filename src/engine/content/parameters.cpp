@@ -15,7 +15,8 @@ struct Constants {
     for (const ContentFile* file : TheContent().Files()) {
       if (file->ending != kConstantsEnding) continue;
       for (const auto& [name, value] : file->Document().Entries()) {
-        if (const Data* first = values.Find(name)) value.Fail(fmt::format("${} is already at {}", name, first->Place()));
+        if (const Data* first = values.Find(name))
+          value.Fail(fmt::format("${} is already at {}", name, first->Place()));
         values.Set(name, value);
       }
     }
@@ -29,7 +30,8 @@ bool ContinuesName(unsigned char c) { return std::isalnum(c) || c == '_' || c ==
 
 bool IsFormula(const std::string& text) {
   const size_t dollar = text.find('$');
-  return (text.size() > 1 && text[0] == '=') || (dollar != text.npos && (StartsName(text[dollar + 1]) || text[dollar + 1] == '{'));
+  return (text.size() > 1 && text[0] == '=') ||
+         (dollar != text.npos && (StartsName(text[dollar + 1]) || text[dollar + 1] == '{'));
 }
 
 bool HasFormula(const Data& data) {
@@ -92,11 +94,13 @@ Data Scope::Fill(const Data& data) const {
 Data Scope::FillText(const Data& data) const {
   const std::string_view text = data.AsText();
   if (Contains(text, "${")) return Interpolate(data);
-  if (text[0] == '$' && std::ranges::all_of(text.substr(1), ContinuesName)) return Value(text.substr(1), data);
+  if (text[0] == '$' && std::ranges::all_of(text.substr(1), ContinuesName))
+    return Value(text.substr(1), data);
   // Equality compares values of any kind, so that a template can choose by a word.
   for (const std::string_view relation : {" == ", " != "}) {
     if (const std::vector<std::string> sides = Split(text, relation); sides.size() == 2) {
-      const bool equal = Fill(Data::Scalar(sides[0]).PlaceAt(data)) == Fill(Data::Scalar(sides[1]).PlaceAt(data));
+      const bool equal =
+          Fill(Data::Scalar(sides[0]).PlaceAt(data)) == Fill(Data::Scalar(sides[1]).PlaceAt(data));
       return Data(equal == (relation == " == ")).PlaceAt(data);
     }
   }

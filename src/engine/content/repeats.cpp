@@ -37,7 +37,8 @@ std::vector<Spot> Row(const Data& rule) {
   const Vec3 step = rule["step"].IsNull() ? Vec3(0) : GroundPoint(rule["step"]);
   const Quat turn = Option(rule, "turn", kNoRotation);
   std::vector<Spot> spots(CheckedCount(Required(rule, "count").AsDouble(), rule));
-  for (size_t i = 1; i < spots.size(); ++i) spots[i] = {step * static_cast<float>(i), turn * spots[i - 1].turn};
+  for (size_t i = 1; i < spots.size(); ++i)
+    spots[i] = {step * static_cast<float>(i), turn * spots[i - 1].turn};
   return spots;
 }
 
@@ -68,7 +69,8 @@ std::vector<Spot> Along(const Data& rule) {
   for (size_t leg = 1; leg < points.size(); ++leg) {
     const Vec3 direction = Normalized(points[leg] - points[leg - 1]);
     const float length = Distance(points[leg], points[leg - 1]);
-    const float slack = leg + 1 == points.size() && !closed ? 1e-3f : -1e-3f;  // a corner belongs to the next leg
+    const float slack =
+        leg + 1 == points.size() && !closed ? 1e-3f : -1e-3f;  // a corner belongs to the next leg
     const Quat turn = Facing(direction);
     for (; next <= length + slack; next += every) {
       spots.push_back({points[leg - 1] + direction * next + turn * kRight * Option(rule, "side", 0.f), turn});
@@ -108,10 +110,13 @@ std::vector<Spot> Scatter(const Data& rule) {
   std::vector<Spot> spots;
   for (size_t tries = 0; spots.size() < count && tries < count * kScatterTries; ++tries) {
     const Vec3 at{random.Float(-half.x, half.x), 0, random.Float(-half.y, half.y)};
-    const auto covers = [&](Vec4 box) { return (at.x - box[0]) * (at.x - box[2]) <= 0 && (at.z - box[1]) * (at.z - box[3]) <= 0; };
+    const auto covers = [&](Vec4 box) {
+      return (at.x - box[0]) * (at.x - box[2]) <= 0 && (at.z - box[1]) * (at.z - box[3]) <= 0;
+    };
     const auto crowds = [&](const Spot& spot) { return Distance(spot.at, at) < spacing; };
     if (std::ranges::any_of(avoided, covers) || (spacing > 0 && std::ranges::any_of(spots, crowds))) continue;
-    spots.push_back({at, AroundAxis(kUp, random.Float(0, 360)), random.Float(scale.x, scale.y), random.Int(0, 5040)});
+    spots.push_back(
+        {at, AroundAxis(kUp, random.Float(0, 360)), random.Float(scale.x, scale.y), random.Int(0, 5040)});
   }
   return spots;
 }

@@ -30,7 +30,8 @@ class SceneLoader {
   }
 
   std::shared_ptr<SceneLoad> Request(std::string_view name, SceneMode mode, bool inBackground) {
-    const ContentFile& file = TheContent().Require(fmt::format("{}{}", kFolder, name), {std::string(kSceneEnding)}, "scene");
+    const ContentFile& file =
+        TheContent().Require(fmt::format("{}{}", kFolder, name), {std::string(kSceneEnding)}, "scene");
     jobs_.push_back({std::make_shared<SceneLoad>(SceneLoad{std::string(name)}), &file, mode, inBackground});
     return jobs_.back().load;
   }
@@ -96,11 +97,14 @@ int SceneIndex() {
 int SceneCount() { return static_cast<int>(Order().size()); }
 
 std::string SceneAt(int index) {
-  if (index < 0 || index >= SceneCount()) throw DataError(fmt::format("there is no scene with the index {}", index));
+  if (index < 0 || index >= SceneCount())
+    throw DataError(fmt::format("there is no scene with the index {}", index));
   return Order()[index];
 }
 
-bool HasScene(std::string_view name) { return TheContent().Find(fmt::format("{}{}", kFolder, name), kSceneEnding); }
+bool HasScene(std::string_view name) {
+  return TheContent().Find(fmt::format("{}{}", kFolder, name), kSceneEnding);
+}
 
 void LoadScene(std::string_view name, SceneMode mode) { RunState<SceneLoader>().Request(name, mode, false); }
 

@@ -45,9 +45,12 @@ class TreeBuilder final : public ContentReader {
  private:
   /// The nearest object above that is the top of the file in which the path was written.
   Object& RootFor(const Data& path) const override {
-    const auto holdsPath = [place = path.Place()](const ContentFile* file) { return place.starts_with(file->Name() + ":"); };
+    const auto holdsPath = [place = path.Place()](const ContentFile* file) {
+      return place.starts_with(file->Name() + ":");
+    };
     for (auto root = fileRoots_.rbegin(); root != fileRoots_.rend(); ++root) {
-      if (owner_->IsWithin(*root->first) && std::ranges::any_of(root->second->rootOf, holdsPath)) return *root->first;
+      if (owner_->IsWithin(*root->first) && std::ranges::any_of(root->second->rootOf, holdsPath))
+        return *root->first;
     }
     return *owner_->Root();
   }

@@ -71,7 +71,8 @@ bool ClassInfo::Call(void* self, std::string_view methodName, Argument argument)
   } else if (method->call) {
     method->call(self);
   } else {
-    throw std::logic_error(fmt::format("{}.{} needs a {}", name, methodName, TypeName(method->parameter().Id())));
+    throw std::logic_error(
+        fmt::format("{}.{} needs a {}", name, methodName, TypeName(method->parameter().Id())));
   }
   return true;
 }
@@ -90,7 +91,8 @@ void ClassInfo::Read(void* self, const Data& data, Reader& reader) const {
 
 Data ClassInfo::Write(const void* self, Writer& writer) const {
   Data data = Data::Map();
-  for (const BoundField& field : Fields(const_cast<void*>(self))) data.Set(field.name, field.type->Write(field.value, writer));
+  for (const BoundField& field : Fields(const_cast<void*>(self)))
+    data.Set(field.name, field.type->Write(field.value, writer));
   return data;
 }
 
@@ -128,7 +130,8 @@ const ClassInfo& ClassOf(const std::type_info& type) {
 
 const EnumInfo& EnumOf(const std::type_info& type) {
   const auto found = TheRegistry().enums.find(type);
-  if (found == TheRegistry().enums.end()) throw std::logic_error(TypeName(type) + " is not registered with ENUM");
+  if (found == TheRegistry().enums.end())
+    throw std::logic_error(TypeName(type) + " is not registered with ENUM");
   return found->second;
 }
 
@@ -139,7 +142,8 @@ std::vector<const ClassInfo*> AllClasses() {
 }
 
 std::string TypeName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   return readable ? readable.get() : type.name();
 }
 
@@ -158,7 +162,8 @@ ClassInfo& RegisterClass(const std::type_info& type, std::string_view name, bool
   return info;
 }
 
-void RegisterEnum(const std::type_info& type, std::string_view name, std::initializer_list<EnumInfo::Entry> entries) {
+void RegisterEnum(const std::type_info& type, std::string_view name,
+                  std::initializer_list<EnumInfo::Entry> entries) {
   TheRegistry().enums[type] = {ContentName(name), entries};
 }
 

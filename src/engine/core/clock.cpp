@@ -12,7 +12,8 @@ LocalTime ToCalendar(std::int64_t milliseconds, std::tm* (*split)(const std::tim
   std::tm parts{};
   split(&seconds, &parts);
   return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_yday + 1,
-          parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec + static_cast<double>(milliseconds % 1000) / 1000};
+          parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec +
+              static_cast<double>(milliseconds % 1000) / 1000};
 }
 
 class SystemWallClock final : public WallClock {

@@ -67,7 +67,8 @@ bool Component::Call(std::string_view method, Argument argument) {
 }
 
 void ReportFault(const Component* culprit) {
-  const std::string where = culprit ? fmt::format(" in {} of {}", culprit->Class().name, culprit->object->Path()) : "";
+  const std::string where =
+      culprit ? fmt::format(" in {} of {}", culprit->Class().name, culprit->object->Path()) : "";
   try {
     throw;
   } catch (const std::exception& error) {

@@ -15,7 +15,8 @@ struct Data::Children {
 };
 
 Data::Data(bool value) : kind_(Kind::Bool), text_(value ? "true" : "false"), number_(value) {}
-Data::Data(std::int64_t value) : kind_(Kind::Integer), text_(ToText(value)), number_(static_cast<double>(value)) {}
+Data::Data(std::int64_t value)
+    : kind_(Kind::Integer), text_(ToText(value)), number_(static_cast<double>(value)) {}
 Data::Data(float value) : kind_(Kind::Number), text_(ToText(value)), number_(value) {}
 Data::Data(double value) : kind_(Kind::Number), text_(ToText(value)), number_(value) {}
 
@@ -144,7 +145,10 @@ void Data::Fail(const std::string& problem) const {
 }
 
 void Data::FailExpecting(std::string_view wanted) const {
-  const std::string found = IsList() ? "a list" : IsMap() ? "a map" : IsNull() ? "nothing" : '"' + text_ + '"';
+  const std::string found = IsList()   ? "a list"
+                            : IsMap()  ? "a map"
+                            : IsNull() ? "nothing"
+                                       : '"' + text_ + '"';
   Fail(fmt::format("expected {}, found {}", wanted, found));
 }
 

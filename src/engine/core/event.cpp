@@ -16,10 +16,11 @@ std::vector<Component*> Receivers(Entity& target) {
 
 /// The two methods that objects answer themselves. `self` is the object.
 const MethodInfo* ObjectMethod(const Entity& target, std::string_view name) {
-  static const MethodInfo kSetActive{
-      "SetActive", nullptr,
-      [](void* self, const void* on) { static_cast<Object*>(self)->SetActive(*static_cast<const bool*>(on)); },
-      &TypeOf<bool>};
+  static const MethodInfo kSetActive{"SetActive", nullptr,
+                                     [](void* self, const void* on) {
+                                       static_cast<Object*>(self)->SetActive(*static_cast<const bool*>(on));
+                                     },
+                                     &TypeOf<bool>};
   static const MethodInfo kDestroy{"Destroy", [](void* self) { static_cast<Object*>(self)->Destroy(); }};
   if (typeid(target) != typeid(Object)) return nullptr;
   return name == kSetActive.name ? &kSetActive : name == kDestroy.name ? &kDestroy : nullptr;
@@ -86,7 +87,8 @@ void EventBase::Deliver(const Binding& binding, Argument value) {
 EventBase::Binding EventBase::ReadBinding(const Data& data, Reader& reader, const std::type_info& valueType) {
   const Data form = ToLongForm(data);
   form.AllowOnly({"target", "call", "with"});
-  Entity* target = reader.Resolve(typeid(Entity), form.Find("target") ? form["target"] : Data(".").PlaceAt(data));
+  Entity* target =
+      reader.Resolve(typeid(Entity), form.Find("target") ? form["target"] : Data(".").PlaceAt(data));
   Binding binding{target, form["call"].AsText()};
   const MethodInfo& method = FindMethod(*target, binding.method, data);
   if (const Data* constant = form.Find("with")) {
@@ -111,7 +113,8 @@ Data EventBase::Write(Writer& writer) const {
   Data list = Data::List();
   for (const Binding& binding : bindings_) {
     if (!binding.target) continue;
-    Data item = Data::Map({{"target", writer.WriteReference(*binding.target.Target(), typeid(Entity))}, {"call", binding.method}});
+    Data item = Data::Map({{"target", writer.WriteReference(*binding.target.Target(), typeid(Entity))},
+                           {"call", binding.method}});
     if (binding.constant) item.Set("with", binding.constantType->Write(binding.constant.get(), writer));
     list.Add(item);
   }

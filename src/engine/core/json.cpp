@@ -33,7 +33,9 @@ class JsonBuilder final : public Json::json_sax_t {
     open_.back().key = std::move(name);
     return true;
   }
-  bool parse_error(size_t, const std::string&, const Json::exception& error) override { here_.Fail(error.what()); }
+  bool parse_error(size_t, const std::string&, const Json::exception& error) override {
+    here_.Fail(error.what());
+  }
 
  private:
   struct Container {

@@ -52,7 +52,8 @@ Quat AroundAxis(Vec3 axis, float angle) {
 
 Quat FromAngles(Vec3 angles) {
   const Vec3 radians = angles * kToRadians;
-  return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+  return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) *
+         glm::angleAxis(radians.z, kForward);
 }
 
 Vec3 ToAngles(Quat rotation) {
@@ -89,7 +90,8 @@ Quat RotateTowards(Quat from, Quat to, float maxAngle) {
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
-  return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+  return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+          Vec4(position, 1)};
 }
 
 }  // namespace engine

@@ -42,13 +42,17 @@ void Object::Destroy() { TheStage().DestroyLater(*this); }
 void Object::DestroyNow() { TheStage().Destroy(*this); }
 
 Ref<Object> Object::Root() const { return parent_ ? parent_->Root() : const_cast<Object*>(this); }
-void Object::SetParent(const Ref<Object>& parent, Keep keep) { TheStage().Reparent(*this, parent.Pointer(), keep); }
+void Object::SetParent(const Ref<Object>& parent, Keep keep) {
+  TheStage().Reparent(*this, parent.Pointer(), keep);
+}
 
 bool Object::IsWithin(const Object& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }
 
-Ref<Object> Object::Child(int index) const { return index >= 0 && index < ChildCount() ? children_[index] : nullptr; }
+Ref<Object> Object::Child(int index) const {
+  return index >= 0 && index < ChildCount() ? children_[index] : nullptr;
+}
 
 Ref<Object> Object::Child(std::string_view path) const {
   const size_t slash = path.find('/');
@@ -82,7 +86,9 @@ void Object::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
-void Object::SetLocalPosition(Vec3 position) { SetOffset(anchoring_ ? position - anchoring_->Origin() : position); }
+void Object::SetLocalPosition(Vec3 position) {
+  SetOffset(anchoring_ ? position - anchoring_->Origin() : position);
+}
 
 void Object::SetOffset(Vec3 offset) {
   if (std::exchange(offset_, offset) != offset) MarkMoved();
@@ -148,8 +154,8 @@ void Object::SetAnchoring(const Anchoring* anchoring) {
 void Object::RefreshPose() const {
   static const Pose kOrigin;
   const Pose& above = parent_ ? parent_->WorldPose() : kOrigin;
-  pose_ = {above.matrix * Compose(LocalPosition(), localRotation_, localScale_), above.rotation * localRotation_,
-           above.scale * localScale_, pose_.version + 1};
+  pose_ = {above.matrix * Compose(LocalPosition(), localRotation_, localScale_),
+           above.rotation * localRotation_, above.scale * localScale_, pose_.version + 1};
   stale_ = false;
 }
 

@@ -60,7 +60,9 @@ class Stage {
 
   void SuspendAllBut(const Ref<Object>& exempt) { exempt_ = exempt; }
   bool IsSuspended() const { return exempt_ && exempt_->IsActive(); }
-  bool IsSuspended(const Component& component) const { return IsSuspended() && !component.object->IsWithin(*exempt_); }
+  bool IsSuspended(const Component& component) const {
+    return IsSuspended() && !component.object->IsWithin(*exempt_);
+  }
 
  private:
   template <Component::Hook kHook, void (Component::*kMethod)()>
@@ -79,7 +81,7 @@ class Stage {
   bool editing_;
   Ref<Object> exempt_;
   std::vector<Object*> roots_;
-  std::vector<Object*> outside_;  ///< the roots of templates and of trees being built
+  std::vector<Object*> outside_;                   ///< the roots of templates and of trees being built
   std::array<std::vector<Component*>, 4> hooked_;  ///< for each recurring hook, in creation order
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<Object>> doomedObjects_;
@@ -96,7 +98,9 @@ void Stage::RunHooks() {
   const bool needsStart = kHook != Component::kOnBeforeDraw;
   for (size_t i = 0; i < list.size(); ++i) {  // hooks may add to the list
     Component* component = list[i];
-    if (!component->running_ || (needsStart && !component->started_) || (suspended && IsSuspended(*component))) continue;
+    if (!component->running_ || (needsStart && !component->started_) ||
+        (suspended && IsSuspended(*component)))
+      continue;
     Guarded(component, [&] { (component->*kMethod)(); });
   }
   std::erase_if(list, [](const Component* component) { return !(component->hooks_ & kHook); });

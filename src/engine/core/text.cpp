@@ -90,7 +90,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string SuggestNearest(std::string_view name, const std::vector<std::string>& candidates) {
   if (candidates.empty()) return "";
   const std::string wanted = ToLower(name.substr(0, 100));
-  const auto distance = [&](const std::string& candidate) { return EditDistance(wanted, ToLower(candidate)); };
+  const auto distance = [&](const std::string& candidate) {
+    return EditDistance(wanted, ToLower(candidate));
+  };
   return fmt::format("; the nearest is \"{}\"", *std::ranges::min_element(candidates, {}, distance));
 }
 

@@ -24,7 +24,8 @@ void ReadPlain(glm::vec<kSize, float>& value, const Data& data) {
   value = glm::vec<kSize, float>(data.IsNumber() ? data.AsFloat() : 0);
   if (data.IsNumber()) return;
   const int count = data.IsList() ? static_cast<int>(data.Items().size()) : 0;
-  if (count != kSize && !(kSize == 3 && count == 2)) data.Fail(fmt::format("expected a list of {} numbers", kSize));
+  if (count != kSize && !(kSize == 3 && count == 2))
+    data.Fail(fmt::format("expected a list of {} numbers", kSize));
   for (int i = 0; i < count; ++i) value[i] = data.Items()[i].AsFloat();
 }
 
@@ -93,7 +94,9 @@ void Reader::Read(const ValueType& type, void* value, const Data& data) {
 }
 
 bool Reader::Convert(const std::type_info&, void*, const Data&) { return false; }
-Entity* Reader::Resolve(const std::type_info&, const Data& data) { data.Fail("a reference cannot stand here"); }
+Entity* Reader::Resolve(const std::type_info&, const Data& data) {
+  data.Fail("a reference cannot stand here");
+}
 
 std::shared_ptr<Asset> Reader::ReadAsset(const std::type_info&, const Data& data) {
   data.Fail("an asset cannot stand here");
@@ -139,7 +142,8 @@ int ReadEnum(const std::type_info& type, const Data& data) {
   const EnumInfo& info = EnumOf(type);
   const std::optional<int> value = info.ValueOf(data.AsText());
   if (!value) {
-    data.Fail(fmt::format("{} has no value \"{}\"{}", info.name, data.AsText(), SuggestNearest(data.AsText(), info.Names())));
+    data.Fail(fmt::format("{} has no value \"{}\"{}", info.name, data.AsText(),
+                          SuggestNearest(data.AsText(), info.Names())));
   }
   return *value;
 }

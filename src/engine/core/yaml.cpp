@@ -18,8 +18,8 @@ class YamlParser {
  public:
   YamlParser(std::string_view text, std::string_view file) : file_(file) {
     yaml_parser_initialize(&parser_);
-    yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data()),
-                                 text.size());
+    yaml_parser_set_input_string(
+        &parser_, reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data()), text.size());
   }
   ~YamlParser() {
     yaml_event_delete(&event_);
@@ -61,7 +61,8 @@ class YamlParser {
   }
 
   Data Scalar() const {
-    return event_.data.scalar.style == YAML_PLAIN_SCALAR_STYLE ? Data::Scalar(ScalarText()) : Data(ScalarText());
+    return event_.data.scalar.style == YAML_PLAIN_SCALAR_STYLE ? Data::Scalar(ScalarText())
+                                                               : Data(ScalarText());
   }
 
   Data List(int depth) {
@@ -89,13 +90,16 @@ class YamlParser {
 };
 
 std::string TextToYaml(const std::string& text) {
-  const auto isPlain = [](unsigned char c) { return std::isalnum(c) || Contains("_./-$", std::string(1, c)); };
+  const auto isPlain = [](unsigned char c) {
+    return std::isalnum(c) || Contains("_./-$", std::string(1, c));
+  };
   const bool plain = Data::Scalar(text).IsText() && text != "-" && std::ranges::all_of(text, isPlain);
   return plain ? text : ToJson(text);
 }
 
 std::string ToFlow(const Data& data) {
-  if (data.IsScalar()) return data.IsText() ? TextToYaml(data.AsText()) : data.IsNull() ? "null" : data.AsText();
+  if (data.IsScalar())
+    return data.IsText() ? TextToYaml(data.AsText()) : data.IsNull() ? "null" : data.AsText();
   std::vector<std::string> pieces;
   if (data.IsList()) {
     for (const Data& item : data.Items()) pieces.push_back(ToFlow(item));
@@ -121,7 +125,8 @@ std::string ToBlock(const Data& data, size_t indent) {
   } else {
     for (const auto& [key, value] : data.Entries()) {
       const bool fits = FitsOnLine(value, indent + key.size() + 2);
-      lines.push_back(TextToYaml(key) + (fits ? ": " + ToFlow(value) : ":" + margin + "  " + ToBlock(value, indent + 2)));
+      lines.push_back(TextToYaml(key) +
+                      (fits ? ": " + ToFlow(value) : ":" + margin + "  " + ToBlock(value, indent + 2)));
     }
   }
   return Join(lines, margin);
@@ -131,6 +136,8 @@ std::string ToBlock(const Data& data, size_t indent) {
 
 Data ParseYaml(std::string_view text, std::string_view file) { return YamlParser(text, file).Document(); }
 
-std::string ToYaml(const Data& data) { return (FitsOnLine(data, kLineWidth) ? ToFlow(data) : ToBlock(data, 0)) + "\n"; }
+std::string ToYaml(const Data& data) {
+  return (FitsOnLine(data, kLineWidth) ? ToFlow(data) : ToBlock(data, 0)) + "\n";
+}
 
 }  // namespace engine

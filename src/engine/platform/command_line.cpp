@@ -19,7 +19,7 @@ void CommandLine::Required(const std::string& name, T& value, const std::string&
   app_->add_option(name, value, help)->required();
 }
 
-#define OFFER_OPTIONS_OF(T)                                                       \
+#define OFFER_OPTIONS_OF(T)                                                      \
   template void CommandLine::Option(const std::string&, T&, const std::string&); \
   template void CommandLine::Required(const std::string&, T&, const std::string&)
 OFFER_OPTIONS_OF(std::string);
@@ -29,7 +29,9 @@ OFFER_OPTIONS_OF(std::vector<std::string>);
 OFFER_OPTIONS_OF(std::vector<int>);
 OFFER_OPTIONS_OF(std::vector<float>);
 
-void CommandLine::Flag(const std::string& name, bool& value, const std::string& help) { app_->add_flag(name, value, help); }
+void CommandLine::Flag(const std::string& name, bool& value, const std::string& help) {
+  app_->add_flag(name, value, help);
+}
 
 CommandLine CommandLine::Subcommand(const std::string& name, const std::string& description) {
   app_->require_subcommand(1);

@@ -11,10 +11,10 @@ namespace {
 
 std::string SystemLanguage() {
   static const std::map<std::string, std::string> kNames{
-      {"ar", "Arabic"},  {"de", "German"},     {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
-      {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},
-      {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"},    {"sv", "Swedish"}, {"th", "Thai"},
-      {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+      {"ar", "Arabic"},     {"de", "German"},     {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
+      {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},
+      {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"},    {"sv", "Swedish"}, {"th", "Thai"},
+      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"}};
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
   const auto found = kNames.find(locales && locales->language ? locales->language : "en");
   return found == kNames.end() ? "Unknown" : found->second;

@@ -6,7 +6,8 @@
 namespace engine {
 
 ENUM(ScreenOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation);
-ENUM(DeviceOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown);
+ENUM(DeviceOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp,
+     FaceDown);
 
 ScreenOrientation Screen::Orientation() const {
   if (asked_ != ScreenOrientation::AutoRotation) return asked_;

@@ -10,11 +10,13 @@ COMPONENT(NotificationCenter, engine::Component);
 
 Ref<NotificationCenter> NotificationCenter::DefaultCenter() {
   Ref<NotificationCenter>& defaultCenter = engine::Remembered<NotificationCenter>();
-  if (!defaultCenter) defaultCenter = engine::NewObject("Default Notification Center")->Add<NotificationCenter>();
+  if (!defaultCenter)
+    defaultCenter = engine::NewObject("Default Notification Center")->Add<NotificationCenter>();
   return defaultCenter;
 }
 
-void NotificationCenter::AddObserver(const Ref<Component>& observer, const std::string& name, const Ref<Component>&) {
+void NotificationCenter::AddObserver(const Ref<Component>& observer, const std::string& name,
+                                     const Ref<Component>&) {
   if (name.empty()) return engine::LogInfo("Null name specified for notification in AddObserver.");
   std::vector<Ref<Component>>& observers = notifications[name];
   if (std::ranges::count(observers, observer) == 0) observers.push_back(observer);
@@ -25,14 +27,16 @@ void NotificationCenter::RemoveObserver(const Ref<Component>& observer, const st
   if (notifications[name].empty()) notifications.erase(name);
 }
 
-void NotificationCenter::PostNotification(const Ref<Component>& sender, const std::string& name, std::optional<Table> data) {
+void NotificationCenter::PostNotification(const Ref<Component>& sender, const std::string& name,
+                                          std::optional<Table> data) {
   PostNotification({sender, name, std::move(data)});
 }
 
 void NotificationCenter::PostNotification(const Notification& notification) {
   const std::string& name = notification.name;
   if (name.empty()) return engine::LogInfo("Null name sent to PostNotification.");
-  if (!notifications.contains(name)) return engine::LogInfo("Notify list not found in PostNotification: {}", name);
+  if (!notifications.contains(name))
+    return engine::LogInfo("Notify list not found in PostNotification: {}", name);
 
   // A copy, because a receiver may add or remove observers.
   for (const Ref<Component>& observer : std::vector(notifications[name])) {

@@ -35,7 +35,9 @@ void TimeManager::AddLockTimeFreezeItem(const Ref<Object>& holder) {
   if (std::ranges::count(lockTimeFreezeItems, holder) == 0) lockTimeFreezeItems.push_back(holder);
 }
 
-void TimeManager::RemoveLockTimeFreezeItem(const Ref<Object>& holder) { std::erase(lockTimeFreezeItems, holder); }
+void TimeManager::RemoveLockTimeFreezeItem(const Ref<Object>& holder) {
+  std::erase(lockTimeFreezeItems, holder);
+}
 
 void TimeManager::Init() {
   if (std::exchange(initialised, true)) return;
