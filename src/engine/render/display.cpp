@@ -1,7 +1,5 @@
 #include "engine/render/display.h"
 
-#include <malloc.h>
-
 #include <climits>
 
 #include "engine/content/templates.h"
@@ -18,12 +16,6 @@ namespace engine {
 namespace {
 
 Quality ChosenQuality() { return RunState<GraphicsSettings>().quality; }
-
-/// A software renderer takes and frees megabytes in every frame. Keeping them makes it five times faster.
-void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 512 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
 
 /// Bottom to top, less those that the main camera covers.
 std::vector<Camera*> ScreenCameras() {
@@ -95,7 +87,6 @@ ViewPlan Display::PlanScene(ViewRequest request) {
 
 gl::Device& Display::Device() {
   if (!device_) {
-    KeepFreedMemory();
     if (!window_) window_ = Window::Offscreen();
     device_ = std::make_unique<gl::Device>(ChosenQuality());
   }

@@ -1,0 +1,187 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+#include "engine/render/quality.h"
+#include "engine/render/strips.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kNothing{0, 0, 0, 255};
+
+MATCHER_P(Shows, wanted, "") {
+  *result_listener << fmt::format("{},{},{}", arg.r, arg.g, arg.b);
+  return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) <= 12;
+}
+
+/// Paints the whole screen half-way to blue.
+class BlueVeil : public Overlay {
+  void Paint(DrawList& list) override { FillScreen(list, nullptr, {0, 0, 1, 0.5f}); }
+};
+COMPONENT(BlueVeil, Overlay);
+
+class Drawing : public test::WorldTest {
+ protected:
+  Drawing() {
+    TheScreen().width = 320;
+    TheScreen().height = 180;
+  }
+
+  /// An unlit square of side 2 that faces a camera looking along +z.
+  Ref<Object> PutSquare(std::string_view color, std::string_view keys) {
+    return Make(fmt::format("{{{}, MeshRenderer: {{mesh: {{panel: [2, 2], facing: -z}}, material: {{color: '{}', glow: 1}}}}}}",
+                           keys, color));
+  }
+  void PutCameraAbove() {
+    Make("{at: [0, 20, 0], turn: [90, 0, 0], Camera: {background: '#000'}}");
+    Make("{name: Ground, MeshRenderer: {mesh: {panel: [60, 60], facing: y, color: '#808080'}}}");
+  }
+
+  void Draw() { shot = TheDisplay().Screenshot(); }
+  Pixel At(Vec3 world) const {
+    const Vec3 onScreen = Camera::Main()->WorldToScreen(world);
+    return shot.At(static_cast<int>(onScreen.x), shot.height - 1 - static_cast<int>(onScreen.y));
+  }
+
+  Bitmap shot;
+};
+
+TEST_F(Drawing, SpaceIsLeftHandedAndOnlyClockwiseFacesShow) {
+  Make("{at: [0, 0, -10], Camera: {background: '#000'}}");
+  PutSquare("#f00", "at: [5, 0, 0]");
+  PutSquare("#0f0", "at: [0, 3, 0]");
+  PutSquare("#00f", "at: [-5, 0, 0], turn: 180");
+  PutSquare("#00f", "at: [0, -3, 0], scale: [-1, 1, 1]");
+  PutSquare("#fff", "scale: 0");
+  Draw();
+  EXPECT_THAT(shot.At(246, 90), Shows(kRed));
+  EXPECT_THAT(shot.At(160, 38), Shows(kGreen));
+  EXPECT_THAT(At({-5, 0, 0}), Shows(kNothing)) << "seen from behind";
+  EXPECT_THAT(At({0, -3, 0}), Shows(kBlue)) << "a mirror image keeps its front";
+  EXPECT_THAT(At({0, 0, 0}), Shows(kNothing));
+}
+
+TEST_F(Drawing, ShadowsFallAwayFromTheSunAndSunlitGroundKeepsItsColour) {
+  PutCameraAbove();
+  Make("{turn: [45, 90, 0], Light: {}}");
+  Make("{at: [0, 5, 0], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  Make("{at: [-28, 20, 6], name: OutOfView, MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  Make("{at: [0, 5, -5], MeshRenderer: {mesh: {box: [2, 2, 2]}, castsShadow: false}}");
+  Draw();
+  EXPECT_THAT(At({-5, 0, 0}), Shows(Pixel{128, 128, 128}));
+  EXPECT_LT(At({5, 0, 0}).r, 95);
+  EXPECT_LT(At({-8, 0, 6}).r, 95);
+  EXPECT_THAT(At({5, 0, -5}), Shows(At({-5, 0, 0})));
+
+  RunState<GraphicsSettings>().quality = Quality::Low;
+  Draw();
+  EXPECT_THAT(At({5, 0, 0}), Shows(At({-5, 0, 0})));
+}
+
+TEST_F(Drawing, LampsMarksAndStripsLandWhereTheyAim) {
+  PutCameraAbove();
+  Make("{Sky: {skyLight: '#000', groundLight: '#000'}}");
+  Make("{at: [-8, 4, 0], turn: [90, 0, 0], Light: {kind: Spot, color: '#f00', intensity: 6, cone: 60}}");
+  Make("{at: [8, 0, 0], ProjectedMark: {color: '#0f0', size: [8, 2, 8]}}");
+  Make("{at: [0, 5, 0], ProjectedMark: {color: '#0f0', size: [8, 2, 8]}}");
+  const Ref<GroundStrip> strip = Make("{GroundStrip: {width: 1, color: '#00f'}}")->Get<GroundStrip>();
+  strip->Add({-2, 0, 6}, kUp, 1, strip->Add({-6, 0, 6}, kUp, 1));
+  strip->Add({6, 0, 6}, kUp, 1, strip->Add({2, 0, 6}, kUp, 1));
+  Draw();
+  EXPECT_THAT(At({-8, 0, 0}), Shows(kRed));
+  EXPECT_THAT(At({8, 0, 0}), Shows(kGreen));
+  EXPECT_THAT(At({0, 0, 0}), Shows(kNothing)) << "outside the cone, and below the second mark's box";
+  EXPECT_THAT(At({-4, 0, 6}), Shows(kBlue));
+  EXPECT_THAT(At({4, 0, 6}), Shows(kBlue));
+  EXPECT_THAT(At({0, 0, 6}), Shows(kNothing)) << "between two strips";
+}
+
+TEST_F(Drawing, SeeThroughThingsBlendFarToNearBehindSolidsAndUnderTheOverlay) {
+  Make("{at: [0, 0, -10], Camera: {background: '#000'}}");
+  Make("{at: [0, 0, -1], SpriteRenderer: {color: '#ff000080', size: [12, 2]}}");
+  PutSquare("#00ff0080", "at: [0, 0, 1]");
+  PutSquare("#00f", "at: [4, 0, -2]");
+  Draw();
+  EXPECT_THAT(At({0, 0, 0}), Shows(Pixel{128, 64, 0}));
+  EXPECT_THAT(At({4, 0, -2}), Shows(kBlue));
+
+  NewObject("Veil")->Add<BlueVeil>();
+  Draw();
+  EXPECT_THAT(At({0, 0, 0}), Shows(Pixel{64, 32, 128}));
+}
+
+TEST_F(Drawing, CamerasKeepToTheirLayersDistancesAndViewports) {
+  Make("{at: [0, 0, -10], Camera: {background: '#000', layers: [0, 2], layerDistances: [0, 0, 5]}}");
+  Make("{at: [-4, 0, -10], Camera: {order: 1, layers: 1, viewport: [0, 0.75, 0.25, 0.25], orthographic: true,"
+      " halfHeight: 2, background: '#00f'}}");
+  PutSquare("#f00", "at: [0, 0, 0]");
+  PutSquare("#0f0", "at: [-4, 0, 0], layer: 1");
+  PutSquare("#0f0", "at: [4, 0, 0], layer: 2");
+  Draw();
+  EXPECT_THAT(At({0, 0, 0}), Shows(kRed));
+  EXPECT_THAT(At({-4, 0, 0}), Shows(kNothing));
+  EXPECT_THAT(At({4, 0, 0}), Shows(kNothing));
+  EXPECT_THAT(shot.At(40, 22), Shows(kGreen));
+  EXPECT_THAT(shot.At(5, 5), Shows(kBlue));
+}
+
+TEST_F(Drawing, ASharedMaterialChangesAllItsUsersAndAnOwnOneOnlyItsOwner) {
+  Make("{at: [0, 0, -10], Camera: {background: '#000'}}");
+  const Ref<MeshRenderer> first = PutSquare("#f00", "at: [-4, 0, 0]")->Get<MeshRenderer>();
+  PutSquare("#f00", "at: [0, 0, 0]");
+  PutSquare("#f00", "at: [4, 0, 0]")->Get<MeshRenderer>()->OwnMaterial()->color = {0, 0, 1};
+  first->material->color = {0, 1, 0};
+  Draw();
+  EXPECT_THAT(At({0, 0, 0}), Shows(kGreen));
+  EXPECT_THAT(At({4, 0, 0}), Shows(kBlue));
+}
+
+TEST_F(Drawing, PicturesStandUprightAndFollowTheirPixels) {
+  Make("{at: [0, 0, -10], Camera: {background: '#000'}}");
+  Make(R"({at: [-4, 0, 0], SpriteRenderer: {size: 4, sprite: {svg: '<svg viewBox="0 0 8 8"><rect width="4" height="4" fill="#f00"/></svg>'}}})");
+  const std::shared_ptr<Texture> film = std::make_shared<Texture>(Bitmap(2, 2, kGreen));
+  PutSquare("#fff", "at: [4, 0, 0]")->Get<MeshRenderer>()->OwnMaterial()->texture = film;
+  Draw();
+  EXPECT_THAT(At({-5, 1, 0}), Shows(kRed));
+  EXPECT_THAT(At({-5, -1, 0}), Shows(kNothing));
+  EXPECT_THAT(At({4, 0, 0}), Shows(kGreen));
+
+  film->SetPixels(Bitmap(3, 5, kBlue));
+  Draw();
+  EXPECT_THAT(At({4, 0, 0}), Shows(kBlue));
+}
+
+TEST_F(Drawing, ACameraWithATargetTakesOnePictureForEachEnabling) {
+  const Ref<Camera> camera =
+      Make("{at: [0, 0, -10], Camera: {target: {size: 16}, orthographic: true, halfHeight: 2}}")->Get<Camera>();
+  const Ref<Object> square = PutSquare("#f00", "at: [1, 1, 0]");
+  Draw();
+  square->SetPosition({-1, 1, 0});
+  Draw();
+  EXPECT_FALSE(Camera::Main());
+  EXPECT_THAT(camera->target->Pixels().At(12, 4), Shows(kRed));
+
+  camera->SetEnabled(false);
+  camera->SetEnabled(true);
+  Draw();
+  EXPECT_THAT(camera->target->Pixels().At(4, 4), Shows(kRed));
+}
+
+TEST_F(Drawing, FogMeetsTheSkyAtTheHorizon) {
+  Make("{at: [0, 3, 0], Camera: {}, Sky: {horizon: '#0f0', zenith: '#00f', clouds: '#fff0', fogStart: 20, fogEnd: 100}}");
+  Make("{MeshRenderer: {mesh: {panel: [400, 400], facing: y}, material: {color: '#f00', glow: 1}}}");
+  Draw();
+  EXPECT_THAT(At({0, 0, 12}), Shows(kRed));
+  EXPECT_THAT(At({0, 0, 150}), Shows(kGreen));
+  EXPECT_THAT(At({0, 3, 500}), Shows(kGreen));
+  EXPECT_GT(shot.At(160, 0).b, 200);
+}
+
+}  // namespace
+}  // namespace engine

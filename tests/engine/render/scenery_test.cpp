@@ -1,0 +1,110 @@
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/terrain.h"
+#include "engine/storage/files.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// Keeps the visibility changes that it is told of.
+class Lookout : public Component, public VisibilityListener {
+ public:
+  std::vector<bool> heard;
+  void OnVisibilityChanged(bool visible) override { heard.push_back(visible); }
+};
+COMPONENT(Lookout, Component);
+
+using Scenery = test::WorldTest;
+
+std::string PngBytes(const Bitmap& bitmap) {
+  const test::TemporaryFolder folder;
+  SavePng(bitmap, folder.Path() / "picture.png");
+  return *files::Read(folder.Path() / "picture.png");
+}
+
+TEST(Pictures, DamagedOrOversizedBytesGiveNoTexture) {
+  Bitmap original(40, 30, {10, 20, 30, 200});
+  original.At(3, 1) = {255, 0, 0, 255};
+  const std::string png = PngBytes(original);
+  EXPECT_EQ(Texture::FromBytes(png)->Pixels().pixels, original.pixels);
+
+  using namespace std::string_literals;
+  const std::string hugeJpeg = "\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\x00\xFF\x00\x03"s + std::string(64, '\1');
+  for (const std::string& bytes : {""s, "<html>404</html>"s, png.substr(0, 12), png.substr(0, png.size() / 2),
+                                   "\xFF\xD8\xFF"s, hugeJpeg, PngBytes(Bitmap(Bitmap::kMaxSide + 1, 1))}) {
+    EXPECT_FALSE(Texture::FromBytes(bytes)) << bytes.size() << " bytes";
+  }
+  for (const char* svg : {"", "<svg", "<svg width=", "<svg width='1e9' height='2'/>", "<svg width='nan' height='2'/>"}) {
+    EXPECT_FALSE(Texture::FromSvg(svg)) << svg;
+  }
+}
+
+TEST(Pictures, AnSvgIsDrawnAgainOnlyWhenItIsWantedLarger) {
+  const auto texture = Texture::FromSvg("<svg stroke-width='3' width='100%' height='100%' viewBox='0 0 20 10'/>");
+  texture->WantScale(3);
+  EXPECT_EQ(texture->Pixels().width, 60);
+  const uint32_t version = texture->Version();
+  texture->WantScale(2);
+  EXPECT_EQ(texture->Version(), version);
+  texture->WantScale(1e9f);
+  EXPECT_LE(texture->WantedSize().x, Bitmap::kMaxSide);
+  EXPECT_EQ(texture->Size(), Vec2(20, 10));
+}
+
+TEST_F(Scenery, ScreenPointsLeadBackToTheWorld) {
+  for (const char* lens : {"fieldOfView: 40", "orthographic: true, viewport: [0.5, 0, 0.5, 0.5]"}) {
+    const Ref<Camera> camera = Make(fmt::format("{{at: [1, 2, 3], turn: [10, 90, 0], Camera: {{{}}}}}", lens))->Get<Camera>();
+    const Vec3 point(9, 1, 1);
+    EXPECT_LT(Distance(camera->ScreenToWorld(camera->WorldToScreen(point)), point), 1e-4f) << lens;
+    EXPECT_LT(camera->WorldToScreen({-5, 2, 3}).z, 0) << lens;
+  }
+}
+
+TEST_F(Scenery, VisibilityIsReportedOnceForEachChangeWithoutDrawing) {
+  const Ref<Object> camera = Make("{Camera: {}}");
+  const Ref<Lookout> lookout = Make("{at: [0, 0, 9], MeshRenderer: {mesh: {box: [1, 1, 1]}}, Lookout: {}}")->Get<Lookout>();
+  for (const float yaw : {0, 10, 180, 170, 0}) {
+    camera->SetAngles({0, yaw, 0});
+    Frames(1);
+  }
+  lookout->object->SetActive(false);
+  EXPECT_THAT(lookout->heard, ElementsAre(true, false, true, false));
+}
+
+TEST_F(Scenery, ParticlesComeAtTheirRateAndOutliveAStop) {
+  const Ref<Particles> dust = Make("{Particles: {rate: 20, burst: 5, life: 2, playbackSpeed: 2}}")->Get<Particles>();
+  Seconds(0.5f);
+  EXPECT_NEAR(dust->Count(), 25, 1);
+  dust->Stop();
+  Seconds(0.25f);
+  EXPECT_NEAR(dust->Count(), 25, 1);
+  Seconds(1);
+  EXPECT_EQ(dust->Count(), 0);
+}
+
+TEST_F(Scenery, TerrainIsLevelInTheMiddleAndItsHeightsAreThoseOfItsMesh) {
+  const Ref<Terrain> terrain =
+      Make("{at: [10, 2, 0], Terrain: {flat: [100, 60], seed: 4, trees: [Tree], treeCount: 50}, children: [{name: Tree}]}")
+          ->Get<Terrain>();
+  EXPECT_FLOAT_EQ(terrain->HeightAt({59.9f, 0, -29.9f}), 2);
+  EXPECT_GT(terrain->HeightAt({250, 0, 0}), 8);
+
+  const Mesh& mesh = *terrain->mesh;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto corner = [&](size_t n) { return terrain->object->ToWorld(mesh.positions[mesh.indices[i + n]]); };
+    const Vec3 middle = (corner(0) + corner(1) + corner(2)) / 3.f;
+    ASSERT_NEAR(terrain->HeightAt(middle), middle.y, 0.01f);
+    ASSERT_GT(Cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0);
+  }
+  ASSERT_EQ(terrain->PlantedTrees().size(), 50u);
+  for (const TerrainPlant& tree : terrain->PlantedTrees()) {
+    const Vec3 place = (tree.position - 0.5f) * terrain->Size();
+    EXPECT_TRUE(std::abs(place.x) > 50 || std::abs(place.z) > 30);
+  }
+}
+
+}  // namespace
+}  // namespace engine
