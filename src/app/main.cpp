@@ -3,13 +3,21 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
+#include <thread>
 
 #include "app/game.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/render/display.h"
 
 namespace {
+
+// The display paces the frames; these hold where it does not.
+constexpr std::chrono::milliseconds kShortestFrame{4};
+constexpr std::chrono::milliseconds kHiddenFrame{50};
 
 std::string DefaultDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -20,13 +28,18 @@ std::string DefaultDataFolder() {
 
 void ProvideDesktop() {
   engine::Provide<engine::Device>(engine::MakeDesktopDevice());
+  engine::Provide<engine::AudioDevice>(engine::OpenSpeakers());
   engine::Provide<engine::RandomStream>(std::make_unique<engine::RandomStream>(std::random_device()()));
 }
 
-void Play(const app::GameOptions& options, [[maybe_unused]] bool fullScreen) {
+void Play(const app::GameOptions& options, bool fullScreen) {
   using Clock = std::chrono::steady_clock;
   app::Game game(options, ProvideDesktop);
+  engine::Display& display = engine::TheDisplay();
+  display.OpenWindow({"Haulpark", engine::TheScreen().Size(), fullScreen});
   for (Clock::time_point last = Clock::now(); !game.WantsToQuit();) {
+    std::this_thread::sleep_until(last + (display.IsHidden() ? kHiddenFrame : kShortestFrame));
+    display.PollWindow();
     const Clock::time_point now = Clock::now();
     game.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
   }
