@@ -22,7 +22,7 @@ using Scenery = test::WorldTest;
 std::string PngBytes(const Bitmap& bitmap) {
   const test::TemporaryFolder folder;
   SavePng(bitmap, folder.Path() / "picture.png");
-  return *files::Read(folder.Path() / "picture.png");
+  return files::Read(folder.Path() / "picture.png");
 }
 
 TEST(Pictures, DamagedOrOversizedBytesGiveNoTexture) {
