@@ -12,10 +12,12 @@
 namespace playtest {
 namespace {
 
-/// The engine with the game's content, in an empty scene unless the options name one. Faults are only printed.
+/// The engine with the game's content, in an empty scene unless the options name one. Faults are only
+/// printed.
 class EmptyGame {
  public:
-  explicit EmptyGame(const Options& options) : fps_(options.fps), game_(InEmptyScene(options.game), AddEmptyScene) {
+  explicit EmptyGame(const Options& options)
+      : fps_(options.fps), game_(InEmptyScene(options.game), AddEmptyScene) {
     Wait(0);
   }
 
@@ -41,9 +43,11 @@ class EmptyGame {
 
 class ViewContent : public Subcommand {
   void Declare(engine::CommandLine& commandLine) override {
-    commandLine.Required("paths", view_.paths, "Templates, models, pictures or folders/; then the PNG to write");
+    commandLine.Required("paths", view_.paths,
+                         "Templates, models, pictures or folders/; then the PNG to write");
     commandLine.Option("--with", view_.with, "Their parameters, as {name: value}");
-    commandLine.Option("--from", view_.from, "One side only, as BEARING,HEIGHT in degrees; 0 is the front, 90 the right");
+    commandLine.Option("--from", view_.from,
+                       "One side only, as BEARING,HEIGHT in degrees; 0 is the front, 90 the right");
     commandLine.Option("--eye", view_.eye, "Look from X,Y,Z");
     commandLine.Option("--target", view_.target, "Look at X,Y,Z");
     commandLine.Option("--fov", view_.fieldOfView, "Degrees from the bottom to the top");
@@ -56,7 +60,8 @@ class ViewContent : public Subcommand {
   void Run(const Options& options) override {
     const std::string file = view_.paths.back();
     view_.paths.pop_back();
-    if (view_.paths.empty() || !file.ends_with(".png")) throw Failure("view takes content paths and then a .png file");
+    if (view_.paths.empty() || !file.ends_with(".png"))
+      throw Failure("view takes content paths and then a .png file");
     EmptyGame game(options);
     engine::SavePng(DrawContactSheet(view_, [&](float seconds) { game.Wait(seconds); }), file);
   }
@@ -115,7 +120,8 @@ double TrianglesInView() {
   engine::ViewPlanner planner = engine::ViewPlanner::InScene({engine::Camera::Main()->CurrentView()});
   planner.AddScene();
   double triangles = 0;
-  for (const engine::MeshDraw& draw : planner.Finish().solids) triangles += draw.mesh->subMeshes[draw.subMesh].indexCount / 3;
+  for (const engine::MeshDraw& draw : planner.Finish().solids)
+    triangles += draw.mesh->subMeshes[draw.subMesh].indexCount / 3;
   return triangles;
 }
 
@@ -141,7 +147,9 @@ void MeasureDrawing(const Options& options) {
 }
 
 SUBCOMMAND(ViewContent, "view", "Draw templates, models or pictures into a PNG");
-SCRIPT_LINE("shot", [](Driver&, const Words& words) { engine::SavePng(engine::TheDisplay().Screenshot(), words.Rest()); });
+SCRIPT_LINE("shot", [](Driver&, const Words& words) {
+  engine::SavePng(engine::TheDisplay().Screenshot(), words.Rest());
+});
 BENCHMARK("drawing", MeasureDrawing);
 
 }  // namespace

@@ -67,7 +67,9 @@ std::vector<std::string> Expand(const std::vector<std::string>& paths) {
   return expanded;
 }
 
-bool Lists(const std::vector<std::string>& paths, const std::string& path) { return std::ranges::count(paths, path) > 0; }
+bool Lists(const std::vector<std::string>& paths, const std::string& path) {
+  return std::ranges::count(paths, path) > 0;
+}
 
 Ref<Object> SpawnSubject(const std::string& path, const std::string& with) {
   std::string description = fmt::format("{{use: \"{}\", with: {}}}", path, with.empty() ? "{}" : with);
@@ -96,8 +98,8 @@ void Describe(const std::string& path, const Object& subject) {
   for (const MeshRenderer* renderer : ShownMeshes(subject)) triangles += renderer->mesh->TriangleCount();
   const Extent extent = ExtentOf(ShownMeshes(subject));
   const Vec3 min = extent.Min(), max = extent.Max();
-  fmt::print("{}: x {:.2f}..{:.2f}  y {:.2f}..{:.2f}  z {:.2f}..{:.2f}  {} triangles\n", path, min.x, max.x, min.y,
-             max.y, min.z, max.z, triangles);
+  fmt::print("{}: x {:.2f}..{:.2f}  y {:.2f}..{:.2f}  z {:.2f}..{:.2f}  {} triangles\n", path, min.x, max.x,
+             min.y, max.y, min.z, max.z, triangles);
 }
 
 /// A sun and a ground for whatever stands at the origin. A sun or a terrain of the subject's own comes first.
@@ -106,15 +108,17 @@ class Studio {
   explicit Studio(const ViewOptions& options) : options_(options) {}
 
   Bitmap Photograph(const Object& subject, Vec2 side, Vec2 size) const {
-    if (const auto card = subject.Get<SpriteRenderer>(); card && card->sprite) return PhotographCard(*card, size);
+    if (const auto card = subject.Get<SpriteRenderer>(); card && card->sprite)
+      return PhotographCard(*card, size);
     const Extent extent = Measure(subject);
     const View view = Aim(extent, side, size);
     ground_->SetActive(!options_.bare && !subject.GetInChildren<Terrain>());
     ground_->SetPosition(kUp * (std::min(extent.Min().y, 0.f) - 0.01f));
-    sun_->SetAngles({50, options_.top ? 40 : Heading(view.Forward()) + 55, 0});
+    sun_->SetAngles({50, options_.top ? 40 : Heading(view.Forward()) - 48, 0});
 
     ViewRequest request{view};
-    if (options_.eye.empty() || Length(extent.half) < 30) request.shadowFocus = Extent{extent.middle, extent.half * 1.3f};
+    if (options_.eye.empty() || Length(extent.half) < 30)
+      request.shadowFocus = Extent{extent.middle, extent.half * 1.3f};
     if (options_.eye.empty() && Length(extent.half) > 30) request.background = Atmosphere().horizon;
     if (options_.top) request.background = Atmosphere().horizon;
     return TheDisplay().Photograph(request);
@@ -137,11 +141,16 @@ class Studio {
     if (!options_.eye.empty()) {
       const Vec3 eye = Numbers<Vec3>(options_.eye);
       const Vec3 target = options_.target.empty() ? extent.middle : Numbers<Vec3>(options_.target);
-      return {eye, Facing(target - eye), {.fieldOfView = asked > 0 ? asked : 55, .nearClip = 0.15f}, {0, 0}, size};
+      return {eye,
+              Facing(target - eye),
+              {.fieldOfView = asked > 0 ? asked : 55, .nearClip = 0.15f},
+              {0, 0},
+              size};
     }
     const Extent padded{extent.middle, extent.half * 1.06f};
     if (options_.top) return View::Framing(padded, 0, 90, {.orthographic = true}, size);
-    return View::Framing(padded, side.x, side.y, {.fieldOfView = asked > 0 ? asked : 30, .farClip = 1500}, size);
+    return View::Framing(padded, side.x, side.y, {.fieldOfView = asked > 0 ? asked : 30, .farClip = 1500},
+                         size);
   }
 
   const ViewOptions& options_;
@@ -181,7 +190,8 @@ Bitmap DrawContactSheet(const ViewOptions& options, const std::function<void(flo
   const Studio studio(options);
   std::optional<Sheet> sheet;
   for (size_t i = 0; i < subjects; ++i) {
-    const Ref<Object> subject = options.row ? LineUp(paths, options.with) : SpawnSubject(paths[i], options.with);
+    const Ref<Object> subject =
+        options.row ? LineUp(paths, options.with) : SpawnSubject(paths[i], options.with);
     wait(options.after);
     if (subjects == 1 && !subject->GetInChildren<Renderer>()) return TheDisplay().Screenshot();
     if (subject->Get<SpriteRenderer>()) sides.resize(1);

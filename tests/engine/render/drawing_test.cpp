@@ -35,8 +35,9 @@ class Drawing : public test::WorldTest {
 
   /// An unlit square of side 2 that faces a camera looking along +z.
   Ref<Object> PutSquare(std::string_view color, std::string_view keys) {
-    return Make(fmt::format("{{{}, MeshRenderer: {{mesh: {{panel: [2, 2], facing: -z}}, material: {{color: '{}', glow: 1}}}}}}",
-                           keys, color));
+    return Make(fmt::format(
+        "{{{}, MeshRenderer: {{mesh: {{panel: [2, 2], facing: -z}}, material: {{color: '{}', glow: 1}}}}}}",
+        keys, color));
   }
   void PutCameraAbove() {
     Make("{at: [0, 20, 0], turn: [90, 0, 0], Camera: {background: '#000'}}");
@@ -118,7 +119,8 @@ TEST_F(Drawing, SeeThroughThingsBlendFarToNearBehindSolidsAndUnderTheOverlay) {
 
 TEST_F(Drawing, CamerasKeepToTheirLayersDistancesAndViewports) {
   Make("{at: [0, 0, -10], Camera: {background: '#000', layers: [0, 2], layerDistances: [0, 0, 5]}}");
-  Make("{at: [-4, 0, -10], Camera: {order: 1, layers: 1, viewport: [0, 0.75, 0.25, 0.25], orthographic: true,"
+  Make(
+      "{at: [-4, 0, -10], Camera: {order: 1, layers: 1, viewport: [0, 0.75, 0.25, 0.25], orthographic: true,"
       " halfHeight: 2, background: '#00f'}}");
   PutSquare("#f00", "at: [0, 0, 0]");
   PutSquare("#0f0", "at: [-4, 0, 0], layer: 1");
@@ -144,7 +146,8 @@ TEST_F(Drawing, ASharedMaterialChangesAllItsUsersAndAnOwnOneOnlyItsOwner) {
 
 TEST_F(Drawing, PicturesStandUprightAndFollowTheirPixels) {
   Make("{at: [0, 0, -10], Camera: {background: '#000'}}");
-  Make(R"({at: [-4, 0, 0], SpriteRenderer: {size: 4, sprite: {svg: '<svg viewBox="0 0 8 8"><rect width="4" height="4" fill="#f00"/></svg>'}}})");
+  Make(
+      R"({at: [-4, 0, 0], SpriteRenderer: {size: 4, sprite: {svg: '<svg viewBox="0 0 8 8"><rect width="4" height="4" fill="#f00"/></svg>'}}})");
   const std::shared_ptr<Texture> film = std::make_shared<Texture>(Bitmap(2, 2, kGreen));
   PutSquare("#fff", "at: [4, 0, 0]")->Get<MeshRenderer>()->OwnMaterial()->texture = film;
   Draw();
@@ -159,7 +162,8 @@ TEST_F(Drawing, PicturesStandUprightAndFollowTheirPixels) {
 
 TEST_F(Drawing, ACameraWithATargetTakesOnePictureForEachEnabling) {
   const Ref<Camera> camera =
-      Make("{at: [0, 0, -10], Camera: {target: {size: 16}, orthographic: true, halfHeight: 2}}")->Get<Camera>();
+      Make("{at: [0, 0, -10], Camera: {target: {size: 16}, orthographic: true, halfHeight: 2}}")
+          ->Get<Camera>();
   const Ref<Object> square = PutSquare("#f00", "at: [1, 1, 0]");
   Draw();
   square->SetPosition({-1, 1, 0});
@@ -174,7 +178,9 @@ TEST_F(Drawing, ACameraWithATargetTakesOnePictureForEachEnabling) {
 }
 
 TEST_F(Drawing, FogMeetsTheSkyAtTheHorizon) {
-  Make("{at: [0, 3, 0], Camera: {}, Sky: {horizon: '#0f0', zenith: '#00f', clouds: '#fff0', fogStart: 20, fogEnd: 100}}");
+  Make(
+      "{at: [0, 3, 0], Camera: {}, Sky: {horizon: '#0f0', zenith: '#00f', clouds: '#fff0', fogStart: 20, "
+      "fogEnd: 100}}");
   Make("{MeshRenderer: {mesh: {panel: [400, 400], facing: y}, material: {color: '#f00', glow: 1}}}");
   Draw();
   EXPECT_THAT(At({0, 0, 12}), Shows(kRed));

@@ -37,13 +37,15 @@ TEST(Pictures, DamagedOrOversizedBytesGiveNoTexture) {
                                    "\xFF\xD8\xFF"s, hugeJpeg, PngBytes(Bitmap(Bitmap::kMaxSide + 1, 1))}) {
     EXPECT_FALSE(Texture::FromBytes(bytes)) << bytes.size() << " bytes";
   }
-  for (const char* svg : {"", "<svg", "<svg width=", "<svg width='1e9' height='2'/>", "<svg width='nan' height='2'/>"}) {
+  for (const char* svg :
+       {"", "<svg", "<svg width=", "<svg width='1e9' height='2'/>", "<svg width='nan' height='2'/>"}) {
     EXPECT_FALSE(Texture::FromSvg(svg)) << svg;
   }
 }
 
 TEST(Pictures, AnSvgIsDrawnAgainOnlyWhenItIsWantedLarger) {
-  const auto texture = Texture::FromSvg("<svg stroke-width='3' width='100%' height='100%' viewBox='0 0 20 10'/>");
+  const auto texture =
+      Texture::FromSvg("<svg stroke-width='3' width='100%' height='100%' viewBox='0 0 20 10'/>");
   texture->WantScale(3);
   EXPECT_EQ(texture->Pixels().width, 60);
   const uint32_t version = texture->Version();
@@ -56,7 +58,8 @@ TEST(Pictures, AnSvgIsDrawnAgainOnlyWhenItIsWantedLarger) {
 
 TEST_F(Scenery, ScreenPointsLeadBackToTheWorld) {
   for (const char* lens : {"fieldOfView: 40", "orthographic: true, viewport: [0.5, 0, 0.5, 0.5]"}) {
-    const Ref<Camera> camera = Make(fmt::format("{{at: [1, 2, 3], turn: [10, 90, 0], Camera: {{{}}}}}", lens))->Get<Camera>();
+    const Ref<Camera> camera =
+        Make(fmt::format("{{at: [1, 2, 3], turn: [10, 90, 0], Camera: {{{}}}}}", lens))->Get<Camera>();
     const Vec3 point(9, 1, 1);
     EXPECT_LT(Distance(camera->ScreenToWorld(camera->WorldToScreen(point)), point), 1e-4f) << lens;
     EXPECT_LT(camera->WorldToScreen({-5, 2, 3}).z, 0) << lens;
@@ -65,7 +68,8 @@ TEST_F(Scenery, ScreenPointsLeadBackToTheWorld) {
 
 TEST_F(Scenery, VisibilityIsReportedOnceForEachChangeWithoutDrawing) {
   const Ref<Object> camera = Make("{Camera: {}}");
-  const Ref<Lookout> lookout = Make("{at: [0, 0, 9], MeshRenderer: {mesh: {box: [1, 1, 1]}}, Lookout: {}}")->Get<Lookout>();
+  const Ref<Lookout> lookout =
+      Make("{at: [0, 0, 9], MeshRenderer: {mesh: {box: [1, 1, 1]}}, Lookout: {}}")->Get<Lookout>();
   for (const float yaw : {0, 10, 180, 170, 0}) {
     camera->SetAngles({0, yaw, 0});
     Frames(1);
@@ -75,7 +79,8 @@ TEST_F(Scenery, VisibilityIsReportedOnceForEachChangeWithoutDrawing) {
 }
 
 TEST_F(Scenery, ParticlesComeAtTheirRateAndOutliveAStop) {
-  const Ref<Particles> dust = Make("{Particles: {rate: 20, burst: 5, life: 2, playbackSpeed: 2}}")->Get<Particles>();
+  const Ref<Particles> dust =
+      Make("{Particles: {rate: 20, burst: 5, life: 2, playbackSpeed: 2}}")->Get<Particles>();
   Seconds(0.5f);
   EXPECT_NEAR(dust->Count(), 25, 1);
   dust->Stop();
@@ -86,15 +91,18 @@ TEST_F(Scenery, ParticlesComeAtTheirRateAndOutliveAStop) {
 }
 
 TEST_F(Scenery, TerrainIsLevelInTheMiddleAndItsHeightsAreThoseOfItsMesh) {
-  const Ref<Terrain> terrain =
-      Make("{at: [10, 2, 0], Terrain: {flat: [100, 60], seed: 4, trees: [Tree], treeCount: 50}, children: [{name: Tree}]}")
-          ->Get<Terrain>();
+  const Ref<Terrain> terrain = Make(
+                                   "{at: [10, 2, 0], Terrain: {flat: [100, 60], seed: 4, trees: [Tree], "
+                                   "treeCount: 50}, children: [{name: Tree}]}")
+                                   ->Get<Terrain>();
   EXPECT_FLOAT_EQ(terrain->HeightAt({59.9f, 0, -29.9f}), 2);
   EXPECT_GT(terrain->HeightAt({250, 0, 0}), 8);
 
   const Mesh& mesh = *terrain->mesh;
   for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-    const auto corner = [&](size_t n) { return terrain->object->ToWorld(mesh.positions[mesh.indices[i + n]]); };
+    const auto corner = [&](size_t n) {
+      return terrain->object->ToWorld(mesh.positions[mesh.indices[i + n]]);
+    };
     const Vec3 middle = (corner(0) + corner(1) + corner(2)) / 3.f;
     ASSERT_NEAR(terrain->HeightAt(middle), middle.y, 0.01f);
     ASSERT_GT(Cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0);
