@@ -11,7 +11,7 @@ namespace {
 constexpr float kToKmh = 3.6f;
 constexpr float kStandstill = 0.25f;  // m/s
 constexpr float kGovernorSeconds = 0.2f;
-constexpr float kHillHelp = 0.8f;  // the share of a climb that the engine makes up for
+constexpr float kHillHelp = 0.8f;   // the share of a climb that the engine makes up for
 constexpr float kRpmChange = 4000;  // a second, as the engine starts or dies
 constexpr float kSharpestLock = 70;
 constexpr float kSafeRoll = 0.25f;  // a sine: about 15 degrees
@@ -104,7 +104,8 @@ void CarController::Drive(float forwardSpeed) {
     brake = std::max(brake, std::min(-pull, braking));
   }
   for (const Corner& corner : corners_) {
-    const float leverage = body_->MassWithTowed() * corner.wheel->radius / static_cast<float>(corners_.size());
+    const float leverage =
+        body_->MassWithTowed() * corner.wheel->radius / static_cast<float>(corners_.size());
     corner.wheel->motorTorque = drive * leverage;
     corner.wheel->brakeTorque = brake * leverage;
   }

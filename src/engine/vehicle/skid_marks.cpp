@@ -22,7 +22,8 @@ void SkidMarks::OnFirstFrame() {
   for (const Ref<WheelCollider>& wheel : WheelCollider::AllOn(*Get<RigidBody>())) tracks_.push_back({wheel});
   strip_ = NewObject("SkidMarks")->Add<GroundStrip>();
   strip_->width = width;
-  squeal_ = AddVehicleSound(object, {.name = "Skid", .volume = 0, .clip = clip, .loop = true, .playNow = true});
+  squeal_ =
+      AddVehicleSound(object, {.name = "Skid", .volume = 0, .clip = clip, .loop = true, .playNow = true});
 }
 
 void SkidMarks::OnFrame() {
@@ -39,7 +40,8 @@ void SkidMarks::OnDestroyed() {
 float SkidMarks::Extend(Track& track) {
   const auto& contact = track.wheel->GroundContact();
   const float skid = contact ? InverseLerp(fromStrain, 1, contact->strain) : 0;
-  if (skid == 0 || Distance(contact->point, track.lastPoint) > kLongestPiece) track.last = GroundStrip::kNewStrip;
+  if (skid == 0 || Distance(contact->point, track.lastPoint) > kLongestPiece)
+    track.last = GroundStrip::kNewStrip;
   if (skid == 0) return 0;
   if (track.last == GroundStrip::kNewStrip || Distance(contact->point, track.lastPoint) > kPointSpacing) {
     track.last = strip_->Add(contact->point, contact->normal, skid, track.last);

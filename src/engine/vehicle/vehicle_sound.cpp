@@ -23,7 +23,8 @@ Ref<AudioSource> AddVehicleSound(const Ref<Object>& vehicle, const VehicleSound&
   source->loop = sound.loop;
   if (sound.playNow) source->Play();
   if (sound.destroyWhenDone) {
-    source->CallLater(sound.clip ? sound.clip->Seconds() : 0, [holder = source->object] { holder->Destroy(); });
+    source->CallLater(sound.clip ? sound.clip->Seconds() : 0,
+                      [holder = source->object] { holder->Destroy(); });
   }
   return source;
 }
@@ -31,13 +32,16 @@ Ref<AudioSource> AddVehicleSound(const Ref<Object>& vehicle, const VehicleSound&
 void EngineSound::OnFirstFrame() {
   car_ = Get<CarController>();
   wasRunning_ = car_->engineRunning;
-  idle_ = AddVehicleSound(object, {.name = "EngineIdle", .volume = 0, .clip = idleClip, .loop = true, .playNow = true});
-  pull_ = AddVehicleSound(object, {.name = "EnginePull", .volume = 0, .clip = pullClip, .loop = true, .playNow = true});
+  idle_ = AddVehicleSound(
+      object, {.name = "EngineIdle", .volume = 0, .clip = idleClip, .loop = true, .playNow = true});
+  pull_ = AddVehicleSound(
+      object, {.name = "EnginePull", .volume = 0, .clip = pullClip, .loop = true, .playNow = true});
 }
 
 void EngineSound::OnFrame() {
   if (car_->engineRunning && !wasRunning_) {
-    AddVehicleSound(object, {.name = "EngineStart", .clip = startClip, .playNow = true, .destroyWhenDone = true});
+    AddVehicleSound(object,
+                    {.name = "EngineStart", .clip = startClip, .playNow = true, .destroyWhenDone = true});
   }
   wasRunning_ = car_->engineRunning;
 

@@ -58,12 +58,14 @@ class Bodies : public test::WorldTest, public testing::WithParamInterface<int> {
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(FramesASecond, Bodies, testing::Values(20, 60, 144), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(FramesASecond, Bodies, testing::Values(20, 60, 144),
+                         testing::PrintToStringParamName());
 
 TEST_P(Bodies, ATriggerMeetsEveryKindOfVisitorOnceEachWay) {
   const Ref<Object> zone = Make("{name: Zone, BoxCollider: {size: 4, trigger: true}, ContactDiary: {}}");
-  for (const std::string kind : {"SphereCollider: {trigger: true}", "CapsuleCollider: {}, RigidBody: {kinematic: true}",
-                                 "BoxCollider: {}, RigidBody: {gravity: false}", "CharacterController: {}"}) {
+  for (const std::string kind :
+       {"SphereCollider: {trigger: true}", "CapsuleCollider: {}, RigidBody: {kinematic: true}",
+        "BoxCollider: {}, RigidBody: {gravity: false}", "CharacterController: {}"}) {
     SCOPED_TRACE(kind);
     const Ref<Object> visitor = Make("{name: Visitor, at: [9, 1.1, 0], ContactDiary: {}, " + kind + "}");
     for (const float x : {9.f, 1.f, 0.f, 9.f}) {
@@ -100,7 +102,8 @@ TEST_P(Bodies, TriggersGoByShapeAndColliderNotByBoundsOrBody) {
     children:
       - {name: Hull, BoxCollider: {}}
       - {name: Feeler, BoxCollider: {trigger: true}, ContactDiary: {}})");
-  const Ref<Object> gate = Make("{name: Gate, at: [0, 5, 0], BoxCollider: {trigger: true}, ContactDiary: {}}");
+  const Ref<Object> gate =
+      Make("{name: Gate, at: [0, 5, 0], BoxCollider: {trigger: true}, ContactDiary: {}}");
   Make("{name: Aslant, at: [3, 5, -9], turn: 45, BoxCollider: {size: [0.2, 1, 9], trigger: true}}");
   cart->Get<RigidBody>()->SetVelocity({0, 0, 6});
   Seconds(1);
@@ -115,15 +118,18 @@ TEST_P(Bodies, TriggersGoByShapeAndColliderNotByBoundsOrBody) {
 }
 
 TEST_P(Bodies, AHookMayDestroyWhatItMeets) {
-  const Ref<Object> pit = Make("{BoxCollider: {size: 4, trigger: true}, ContactDiary: {destroysVisitors: true}}");
-  const Ref<Object> cart = Make("{at: [0, 0.5, 0], RigidBody: {}, children: [{name: Part, BoxCollider: {}, repeat: {count: 3}}]}");
+  const Ref<Object> pit =
+      Make("{BoxCollider: {size: 4, trigger: true}, ContactDiary: {destroysVisitors: true}}");
+  const Ref<Object> cart =
+      Make("{at: [0, 0.5, 0], RigidBody: {}, children: [{name: Part, BoxCollider: {}, repeat: {count: 3}}]}");
   Seconds(0.2);
   EXPECT_EQ(Heard(pit).size(), 3u);
   EXPECT_EQ(cart->ChildCount(), 0);
 }
 
 TEST_P(Bodies, ACollisionTellsTheBodyOnceAndGivesTheSpeedBeforeIt) {
-  const Ref<Object> wall = Make("{name: Wall, at: [0, 5, 5], BoxCollider: {size: [9, 9, 1]}, ContactDiary: {}}");
+  const Ref<Object> wall =
+      Make("{name: Wall, at: [0, 5, 5], BoxCollider: {size: [9, 9, 1]}, ContactDiary: {}}");
   const Ref<Object> cart = Make(R"(
     {at: [0, 5, 0], RigidBody: {gravity: false}, ContactDiary: {},
      children: [{name: Bumper, BoxCollider: {}, each: [[-1, 0, 0], [1, 0, 0]]}]})");
@@ -155,10 +161,13 @@ TEST_P(Bodies, ASleeperFallsWhenItsSupportGoes) {
 
 TEST_P(Bodies, PushesActByTheirMode) {
   // The ball's moment of inertia equals its mass, so forces and torques give the same numbers.
-  for (const auto& [mode, gain] : {std::pair(PushMode::Force, 0.05f), {PushMode::Acceleration, 0.2f},
-                                   {PushMode::Impulse, 2.5f}, {PushMode::VelocityChange, 10.f}}) {
-    const Ref<Object> ball =
-        Make("{at: [0, 9, 0], SphereCollider: {radius: 1.58114}, RigidBody: {mass: 4, gravity: false, angularDrag: 0}}");
+  for (const auto& [mode, gain] : {std::pair(PushMode::Force, 0.05f),
+                                   {PushMode::Acceleration, 0.2f},
+                                   {PushMode::Impulse, 2.5f},
+                                   {PushMode::VelocityChange, 10.f}}) {
+    const Ref<Object> ball = Make(
+        "{at: [0, 9, 0], SphereCollider: {radius: 1.58114}, RigidBody: {mass: 4, gravity: false, "
+        "angularDrag: 0}}");
     const Ref<RigidBody> body = ball->Get<RigidBody>();
     body->AddForce({10, 0, 0}, mode);
     body->AddTorque({0, 10, 0}, mode);
@@ -170,7 +179,8 @@ TEST_P(Bodies, PushesActByTheirMode) {
 }
 
 TEST_P(Bodies, DragAndFrozenAxesHoldABodyBack) {
-  const Ref<Object> ball = Make("{at: [0, 9, 0], SphereCollider: {}, RigidBody: {drag: 2, freezePosition: [0, 1, 0]}}");
+  const Ref<Object> ball =
+      Make("{at: [0, 9, 0], SphereCollider: {}, RigidBody: {drag: 2, freezePosition: [0, 1, 0]}}");
   ball->Get<RigidBody>()->SetVelocity({10, 5, 0});
   Seconds(1);
   EXPECT_NEAR(ball->Get<RigidBody>()->Velocity().x, 10 * std::exp(-2.f), 0.1f);
@@ -225,7 +235,8 @@ TEST_P(Bodies, AMeshCarriesBodiesCharactersAndRays) {
   slope->Commit();
   Make("{scale: 2}")->Add<MeshCollider>()->SetMesh(slope);
   const Ref<Object> crate = Make("{at: [4, 2, 10], BoxCollider: {}, RigidBody: {}}");
-  const Ref<Object> walker = Make("{CharacterController: {center: [0, 1, 0]}, SteadyWalker: {velocity: [0, 0, 5]}}");
+  const Ref<Object> walker =
+      Make("{CharacterController: {center: [0, 1, 0]}, SteadyWalker: {velocity: [0, 0, 5]}}");
   Seconds(3);
   EXPECT_NEAR(crate->Position().y, 1.5f, 0.05f);
   EXPECT_LT(Distance(walker->Position(), {0, 1.5f, 15}), 0.05f);
