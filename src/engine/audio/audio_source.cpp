@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/core.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,9 @@ float Falloff(float distance, float near, float far) {
 
 /// Where an object is for the listener: +x to the right. Without a camera all is at the ear.
 Vec3 AsHeard(const Object& source) {
-  const Ref<Object> listener = FindByTag("MainCamera");
+  const Ref<Camera> listener = Camera::Main();
   if (!listener) return Vec3(0);
-  return listener->DirectionToLocal(source.Position() - listener->Position());
+  return listener->object->DirectionToLocal(source.Position() - listener->object->Position());
 }
 
 }  // namespace
