@@ -4,7 +4,7 @@
 #include "engine/core/core.h"
 #include "engine/storage/preferences.h"
 #include "shell/audio/sound_setting.h"
-#include "shell/ui/ui_tween.h"
+#include "shell/ui/tweens/ui_tween.h"
 
 namespace shell {
 

@@ -1,0 +1,178 @@
+#include <numeric>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/playlist_controller.h"
+#include "engine/audio/sound_library.h"
+#include "engine/content/assets.h"
+#include "engine/content/scenes.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+/// The root mean square of one channel, with 1 for full scale.
+float Loudness(const std::vector<std::int16_t>& samples, std::size_t channel = 0, std::size_t channels = 1) {
+  double sum = 0;
+  for (std::size_t i = channel; i < samples.size(); i += channels) sum += samples[i] * samples[i];
+  return static_cast<float>(std::sqrt(sum * channels / samples.size()) / 32768);
+}
+
+class AudioTest : public test::WorldTest {
+ protected:
+  void ChangeScene() {
+    LoadScene("Empty");
+    Frames(2);
+  }
+
+  AudioTest() { AddFile("Scenes/Empty.scene.yaml", "children: []"); }
+};
+
+TEST_F(AudioTest, NoSoundIsSilentClippedOrLopsided) {
+  const std::vector<std::string> paths = ListAssets<AudioClip>("Sounds/");
+  ASSERT_GT(paths.size(), 50u);
+  for (const std::string& path : paths) {
+    const std::vector<std::int16_t>& samples = Load<AudioClip>(path)->samples;
+    const auto [low, high] = std::ranges::minmax(samples);
+    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
+    EXPECT_GT(Loudness(samples), 0.01f) << path;
+    EXPECT_LT(std::max<int>(-low, high), 30000) << path;
+    EXPECT_LT(std::abs(mean), 700) << path;
+  }
+}
+
+TEST_F(AudioTest, TheLibraryNamesOnlyClipsThatExist) {
+  for (const auto& entry : SoundLibrary::Get().sounds) EXPECT_TRUE(Sounds().Play(entry.first)) << entry.first;
+  for (const auto& entry : SoundLibrary::Get().playlists) {
+    for (const std::string& clip : entry.second.clips) EXPECT_TRUE(TryLoad<AudioClip>("Sounds/Music/" + clip));
+  }
+}
+
+TEST_F(AudioTest, BadSoundsAreErrors) {
+  AddFile("Sounds/Torn.wav", "RIFF....WAVE");
+  EXPECT_THROW(Load<AudioClip>("Sounds/Torn"), DataError);
+  EXPECT_FALSE(Sounds().Play("Nothing"));
+  EXPECT_EQ(Logged("no sound named \"Nothing\""), 1);
+}
+
+TEST_F(AudioTest, ASilentVoiceLastsAsLongAsItsClipWould) {
+  const auto source = Make<AudioSource>("AudioSource: {clip: Sounds/Skid, pitch: 2}");  // two seconds long
+  source->PlayAfter(1);
+  Seconds(1.5);
+  source->Pause();
+  Seconds(5);
+  EXPECT_FALSE(source->IsPlaying());
+  source->Unpause();
+  Seconds(0.4);
+  EXPECT_TRUE(source->IsPlaying());
+  Seconds(0.2);
+  source->Unpause();
+  EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, VoicesAreLimitedAndEndWithTheSceneWhileMusicGoesOn) {
+  const Ref<AudioSource> first = Sounds().Play("Crash");
+  EXPECT_NE(Sounds().Play("Crash"), first);
+  EXPECT_EQ(Sounds().Play("Crash"), first) << "the third takes over the oldest";
+
+  Sounds().Play("police");
+  Playlists().Start("Cover");
+  Seconds(5);
+  EXPECT_TRUE(Sounds().IsPlaying("police"));
+  ChangeScene();
+  EXPECT_FALSE(Sounds().IsPlaying("police"));
+  EXPECT_TRUE(Playlists().IsPlaying());
+
+  Sounds().Play("police");
+  Sounds().StopEverything();
+  EXPECT_FALSE(Sounds().IsPlaying("police") || Playlists().IsPlaying());
+}
+
+TEST_F(AudioTest, APlaylistMovesOnButAChosenStationStays) {
+  fps = 10;
+  Playlists().Start("InGame");
+  Seconds(61);
+  EXPECT_EQ(Playlists().ClipName(), "Radio2");
+  Playlists().PlayClip("Radio3");
+  Playlists().Start("");
+  Seconds(70);
+  EXPECT_EQ(Playlists().ClipName(), "Radio3");
+  Playlists().Stop();
+  Seconds(1);
+  EXPECT_FALSE(Playlists().IsPlaying());
+}
+
+TEST_F(AudioTest, EventSoundsAnswerTheTweenMessages) {
+  const Ref<Object> panel = Make("EventSounds: {show: PanelShow}");
+  panel->Send("KAVOUIHide");
+  panel->Send("KAVOUIShow");
+  EXPECT_TRUE(Sounds().IsPlaying("PanelShow"));
+  EXPECT_FALSE(Sounds().IsPlaying("PanelHide"));
+}
+
+class MixTest : public AudioTest {
+ protected:
+  /// The loudness on the left and on the right, once the last change has settled.
+  Vec2 Listen() {
+    Frames();
+    device.Mix(0.1f);
+    const std::vector<std::int16_t> mix = device.Mix(0.2f);
+    return {Loudness(mix, 0, 2), Loudness(mix, 1, 2)};
+  }
+  bool IsSilent() { return Length(Listen()) < 1e-3f; }
+
+  LoopbackDevice& device = Provide<AudioDevice>(OpenLoopbackDevice());
+  Ref<Object> camera = Make("Camera: {}");
+  Ref<AudioSource> motor = Make<AudioSource>(R"(
+    at: [10, 0, 0]
+    AudioSource: {clip: Sounds/EngineHigh, loop: true, playOnEnable: true, spatialBlend: 1}
+  )");
+};
+
+TEST_F(MixTest, ASourceIsHeardOnItsSideAndFadesWithDistance) {
+  const Vec2 near = Listen();
+  EXPECT_GT(near.y, 0.05f);
+  EXPECT_GT(near.y, 3 * near.x);
+
+  camera->SetAngles({0, 180, 0});
+  camera->SetPosition({-30, 0, 0});
+  const Vec2 turned = Listen();
+  EXPECT_GT(turned.x, 3 * turned.y);
+  EXPECT_LT(turned.x, near.y / 2);
+
+  camera->SetPosition({-200, 0, 0});
+  EXPECT_TRUE(IsSilent());
+}
+
+TEST_F(MixTest, AStoredVolumeOfZeroSilencesItsBusAlone) {
+  StoreVolume(Bus::Effects, 0);
+  Sounds().Play("police");
+  EXPECT_TRUE(IsSilent());
+  Playlists().Start("Cover");
+  EXPECT_FALSE(IsSilent());
+}
+
+TEST_F(MixTest, TheGameIsQuietInTheBackgroundAndUnderAnAd) {
+  SetAppPaused(true);
+  EXPECT_TRUE(IsSilent());
+  SetAppPaused(false);
+  EXPECT_FALSE(IsSilent());
+
+  const Ref<Object> ad = NewObject("Ad");
+  SuspendAllBut(ad);
+  EXPECT_TRUE(IsSilent());
+  ad->DestroyNow();
+  EXPECT_FALSE(IsSilent());
+}
+
+TEST_F(MixTest, AVoiceEndsWithItsClipOrItsFade) {
+  Sounds().Play("Button");
+  motor->FadeOut(0.1f);
+  Listen();
+  Seconds(0.2);
+  EXPECT_FALSE(Sounds().IsPlaying("Button") || motor->IsPlaying());
+  EXPECT_TRUE(IsSilent());
+}
+
+}  // namespace
+}  // namespace engine
