@@ -109,13 +109,13 @@ TEST_F(SoundSettingTest, SceneComponentsStartAndStopTheirSounds) {
 TEST_F(SoundSettingTest, APlaceSoundsWhileTheCameraIsNear) {
   const auto farm = Make<GameEnvironmentSound>(R"(
     tag: sound
-    BoxCollider: {isTrigger: true}
+    BoxCollider: {trigger: true}
     AudioSource: {}
     GameEnvironmentSound: {sounds: [Sounds/Cow, Sounds/Horse]}
   )");
   const auto camera = Make(R"(
-    RigidBody: {isKinematic: true}
-    BoxCollider: {isTrigger: true}
+    RigidBody: {kinematic: true}
+    BoxCollider: {trigger: true}
     SoundCameraTrigger: {}
   )");
   Seconds(4.5);
