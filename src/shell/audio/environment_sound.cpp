@@ -6,7 +6,8 @@
 
 namespace shell {
 
-COMPONENT(GameEnvironmentSound, engine::Component, FIELDS(sounds, audio), METHODS(playSound, stopSound, play));
+COMPONENT(GameEnvironmentSound, engine::Component, FIELDS(sounds, audio),
+          METHODS(playSound, stopSound, play));
 COMPONENT(SoundCameraTrigger, engine::Component);
 
 void GameEnvironmentSound::OnFirstFrame() { audio = Get<engine::AudioSource>(); }

@@ -98,8 +98,8 @@ void SoundSetting::PlaySound(std::string_view name, float volume, float pitch, f
   engine::Sounds().Play(name, {.volume = volume, .pitch = pitch, .delay = delay});
 }
 
-void SoundSetting::PlaySound(std::string_view name, engine::Vec3, const Ref<engine::Object>& parent, float volume,
-                             float pitch, float delay) {
+void SoundSetting::PlaySound(std::string_view name, engine::Vec3, const Ref<engine::Object>& parent,
+                             float volume, float pitch, float delay) {
   engine::Sounds().Play(name, {.volume = volume, .pitch = pitch, .delay = delay, .at = parent});
 }
 
@@ -116,7 +116,9 @@ void SoundSetting::FadeOutAllOfSound(std::string_view name, float seconds) {
 void SoundSetting::PlayMusic(const std::string& playlist, float delay, bool realTime) {
   if (delay <= 0) return StartPlaylist(playlist);
   CheckTimeFreezeCheckerManager();
-  tween::After(Shared().TimeFreezeChecker, delay, [playlist] { StartPlaylist(playlist); }).Unscaled(realTime);
+  tween::After(Shared().TimeFreezeChecker.Pointer(), delay, [playlist] {
+    StartPlaylist(playlist);
+  }).Unscaled(realTime);
 }
 
 void SoundSetting::StartPlaylist(std::string_view playlist) {

@@ -43,8 +43,9 @@ class SoundSetting : public engine::Component {
 
   static void PlaySound(std::string_view name, float volume = 1, float pitch = 1, float delay = 0);
   /// The sound is heard from `parent`; the position plays no part.
-  static void PlaySound(std::string_view name, engine::Vec3 position, const engine::Ref<engine::Object>& parent,
-                        float volume = 1, float pitch = 1, float delay = 0);
+  static void PlaySound(std::string_view name, engine::Vec3 position,
+                        const engine::Ref<engine::Object>& parent, float volume = 1, float pitch = 1,
+                        float delay = 0);
   static void PlaySoundDelay(std::string_view name, float delay) { PlaySound(name, 1, 1, delay); }
   static engine::Ref<engine::AudioSource> PlaySoundWithReturn(std::string_view name, float volume);
   static void StopSound(std::string_view name);

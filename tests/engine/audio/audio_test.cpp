@@ -44,7 +44,8 @@ TEST_F(AudioTest, NoSoundIsSilentClippedOrLopsided) {
 TEST_F(AudioTest, TheLibraryNamesOnlyClipsThatExist) {
   for (const auto& entry : SoundLibrary::Get().sounds) EXPECT_TRUE(Sounds().Play(entry.first)) << entry.first;
   for (const auto& entry : SoundLibrary::Get().playlists) {
-    for (const std::string& clip : entry.second.clips) EXPECT_TRUE(TryLoad<AudioClip>("Sounds/Music/" + clip));
+    for (const std::string& clip : entry.second.clips)
+      EXPECT_TRUE(TryLoad<AudioClip>("Sounds/Music/" + clip));
   }
 }
 

@@ -28,7 +28,8 @@ class SoundSettingTest : public test::WorldTest {
   }
 
   Ref<AudioSource> MakeMotor() {
-    const auto motor = Make<AudioSource>("AudioSource: {clip: Sounds/EngineLoop, loop: true, playOnEnable: true}");
+    const auto motor =
+        Make<AudioSource>("AudioSource: {clip: Sounds/EngineLoop, loop: true, playOnEnable: true}");
     SoundSetting::AdditionSoundAudio(motor, true);
     return motor;
   }

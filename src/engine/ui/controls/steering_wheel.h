@@ -8,11 +8,11 @@ namespace engine {
 class SteeringWheel : public TouchControl {
  public:
   std::string axisName = "Horizontal";
-  Ref<Object> wheel;        ///< the child that shows the turn
-  float maxAngle = 150;     ///< the turn at which the axis reads 1
-  float swingSpeed = 450;   ///< degrees a second, back to the middle and under a key
-  float deadRadius = 12;    ///< so near the hub a touch has no clear direction
-  bool useKeys = true;      ///< while it is not touched, the left and right keys turn it
+  Ref<Object> wheel;       ///< the child that shows the turn
+  float maxAngle = 150;    ///< the turn at which the axis reads 1
+  float swingSpeed = 450;  ///< degrees a second, back to the middle and under a key
+  float deadRadius = 12;   ///< so near the hub a touch has no clear direction
+  bool useKeys = true;     ///< while it is not touched, the left and right keys turn it
 
  private:
   void Connect() override;
