@@ -34,6 +34,20 @@ const AssetClass& AssetClassOf(const std::type_info& type) {
   return found->second;
 }
 
+/// The file's document with its parameters filled in, and with the description's further keys over it.
+Data DataOf(const ContentFile& file, const Data& description) {
+  Data data = file.Document();
+  if (file.ending.ends_with(".yaml")) {
+    data.Remove("params");
+    data = Scope::OfFile(file.Document(), description["with"]).Fill(data);
+  }
+  if (description.IsScalar()) return data;
+  for (const auto& [key, value] : description.Entries()) {
+    if (key != "use" && key != "with") data.Set(key, value);
+  }
+  return data;
+}
+
 /// An asset that is named by its path alone stays for the run; any other lasts while somebody holds it.
 class AssetCache {
  public:
@@ -50,7 +64,7 @@ class AssetCache {
   }
 
  private:
-  static std::shared_ptr<Asset> Make(const AssetClass& kind, const Data& description) {
+  std::shared_ptr<Asset> Make(const AssetClass& kind, const Data& description) {
     ContentReader reader;
     AssetSource source{.data = description, .reader = reader};
     const ContentFile* file = nullptr;
@@ -60,26 +74,13 @@ class AssetCache {
       source.ending = file->ending;
       source.file = file->location;
       source.data = DataOf(*file, description);
+      if (source.data.IsMap() && source.data.Find("use")) return Get(kind, source.data);
     }
     std::shared_ptr<Asset> asset = kind.load(source);
     if (!asset) description.Fail(fmt::format("cannot load {}", file ? file->Name() : "this asset"));
     if (file) asset->name = file->Title();
     asset->source = description;
     return asset;
-  }
-
-  /// The file's document with its parameters filled in, and with the description's further keys over it.
-  static Data DataOf(const ContentFile& file, const Data& description) {
-    Data data = file.Document();
-    if (file.ending.ends_with(".yaml")) {
-      data.Remove("params");
-      data = Scope::OfFile(file.Document(), description["with"]).Fill(data);
-    }
-    if (description.IsScalar()) return data;
-    for (const auto& [key, value] : description.Entries()) {
-      if (key != "use" && key != "with") data.Set(key, value);
-    }
-    return data;
   }
 
   std::unordered_map<std::string, std::weak_ptr<Asset>> loaded_;
@@ -106,6 +107,10 @@ std::string AssetSource::Bytes() const {
   const ContentFile* found = TheContent().Find(path, ending);
   if (!found) data.Fail("this asset must be a file");
   return found->Bytes();
+}
+
+Data UsedData(const Data& description, const std::string& ending) {
+  return DataOf(TheContent().Require(description["use"], {ending}, ending + " file"), description);
 }
 
 std::vector<std::string> CheckAllContent(std::string_view folder) {

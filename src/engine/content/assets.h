@@ -32,6 +32,9 @@ struct AssetSource {
   std::string Bytes() const;
 };
 
+/// What `{use: path, with: {...}}` stands for inside an asset, with the description's further keys over it.
+Data UsedData(const Data& description, const std::string& ending);
+
 /// The loader of an asset that is a registered record.
 template <class T>
 std::shared_ptr<T> LoadRecord(const AssetSource& source) {

@@ -4,11 +4,15 @@
 #include <iterator>
 
 #include "engine/content/assets.h"
+#include "engine/content/parameters.h"
 #include "engine/model/part_keys.h"
 
 namespace engine {
 namespace model {
 namespace {
+
+constexpr char kEnding[] = ".model.yaml";
+constexpr int kDeepestUse = 16;
 
 const Shape* ShapeOf(const Data& part) {
   const auto found =
@@ -25,27 +29,45 @@ Keys AllowedKeys(const Data& part, const Shape* shape) {
     keys.push_back(shape->name);
     return keys;
   }
+  if (part.Find("use")) {
+    keys.insert(keys.end(), {"use", "with"});
+    return keys;
+  }
   keys.emplace_back("parts");
   if (!part.Find("parts")) std::ranges::transform(Shapes(), std::back_inserter(keys), &Shape::name);
   return keys;
 }
 
-Pieces ReadPart(const Data& part);
+/// The model that a part uses. The part's look replaces the model's own; its placing comes on top.
+Data UsedModel(const Data& part) {
+  Data description = part;
+  for (const std::string& key : PlacingKeys()) description.Remove(key);
+  return UsedData(description, kEnding);
+}
 
-Pieces ReadGroup(const Data& parts) {
+Pieces ReadPart(const Data& part, int depth);
+
+Pieces ReadGroup(const Data& parts, int depth) {
   Pieces pieces;
-  for (const Data& part : parts.Items()) std::ranges::move(ReadPart(part), std::back_inserter(pieces));
+  for (const Data& part : parts.Items()) std::ranges::move(ReadPart(part, depth), std::back_inserter(pieces));
   return pieces;
 }
 
-Pieces ReadPart(const Data& part) {
-  if (part.IsList()) return ReadGroup(part);
+Pieces ReadContents(const Data& part, const Shape* shape, int depth) {
+  if (shape) return {shape->read(part)};
+  if (const Data* parts = part.Find("parts")) return ReadGroup(*parts, depth);
+  if (!part.Find("use")) part.Fail("a part needs a shape, `parts` or `use`");
+  if (depth == kDeepestUse) part.Fail("this model uses itself");
+  return ReadPart(UsedModel(part), depth + 1);
+}
+
+Pieces ReadPart(const Data& part, int depth) {
+  if (part.IsList()) return ReadGroup(part, depth);
   const Shape* shape = ShapeOf(part);
   part.AllowOnly(AllowedKeys(part, shape));
-  if (!shape && !part.Find("parts")) part.Fail("a part needs a shape or `parts`");
-  if (!Optional<bool>(part, "when").value_or(true)) return {};
+  if (const Data* when = part.Find("when"); when && !IsTruthy(*when)) return {};
 
-  Pieces pieces = shape ? Pieces{shape->read(part)} : ReadGroup(part["parts"]);
+  Pieces pieces = ReadContents(part, shape, depth);
   FitPicture(pieces, part);
   Place(pieces, part);
   Dress(pieces, part);
@@ -55,12 +77,12 @@ Pieces ReadPart(const Data& part) {
 }  // namespace
 }  // namespace model
 
-Mesh BuildModel(const Data& model) { return model::Bake(model::ReadPart(model)); }
+Mesh BuildModel(const Data& model) { return model::Bake(model::ReadPart(model, 0)); }
 
 static std::shared_ptr<Mesh> LoadModel(const AssetSource& source) {
   return std::make_shared<Mesh>(BuildModel(source.data));
 }
 
-ASSET(Mesh, LoadModel, ".model.yaml");
+ASSET(Mesh, LoadModel, model::kEnding);
 
 }  // namespace engine

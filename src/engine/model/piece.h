@@ -33,7 +33,7 @@ struct Look {
 struct Piece {
   Solid solid;
   Look look;
-  float naturalCreaseDegrees = 56;  // just over the angle between a bevelled box's corner and its sides
+  float naturalCreaseDegrees = 56;  // bevels look round, and a six-sided post keeps its edges
 };
 using Pieces = std::vector<Piece>;
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int kMostSides = 256;
 constexpr int kMostSteps = 64;
 constexpr float kSmoothCrease = 80;  // degrees: a tube of five sides looks round, and its flat ends stay flat
+constexpr float kBoxCrease = 61;  // two bevels meet at 60
 constexpr float kShortestDash = 0.01f;
 
 float Number(const Data& part, std::string_view key, float fallback) {
@@ -118,7 +119,7 @@ Piece ReadBox(const Data& part) {
   const bool byCorners = box.IsList() && box.Items().size() == 2;
   const Vec3 a = byCorners ? FromData<Vec3>(box.Items()[0]) : FromData<Vec3>(box) / 2.0f;
   const Vec3 b = byCorners ? FromData<Vec3>(box.Items()[1]) : -a;
-  return {Box(glm::min(a, b), glm::max(a, b), Number(part, "bevel", 0))};
+  return {Box(glm::min(a, b), glm::max(a, b), Number(part, "bevel", 0)), {}, kBoxCrease};
 }
 
 Piece ReadCylinder(const Data& part) {

@@ -1,0 +1,191 @@
+#include "engine/model/model.h"
+
+#include "engine/content/assets.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+Mesh Build(std::string_view yaml) { return BuildModel(ParseYaml(yaml, "test.model.yaml")); }
+
+struct Measures {
+  float volume = 0;  // negative when the faces look inward
+  float area = 0;
+  Vec3 facing{0};  // the sum of the faces' areas along their normals: zero for a closed surface
+  bool normalsAgree = true;
+};
+
+Measures Measure(const Mesh& mesh) {
+  Measures sum;
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto corner = [&](int n) { return mesh.positions[mesh.indices[i + n]]; };
+    const Vec3 area = Cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
+    sum.volume += Dot(corner(0), area) / 3;
+    sum.area += Length(area);
+    sum.facing += area;
+    sum.normalsAgree = sum.normalsAgree && Dot(mesh.normals[mesh.indices[i]], area) >= 0;
+  }
+  return sum;
+}
+
+auto IsAt(Vec3 place) { return test::IsNear(place, 1e-3f); }
+
+TEST(Model, SolidsAreClosedFaceOutwardAndHaveTheirVolume) {
+  const std::pair<const char*, float> solids[] = {
+      {"box: [1, 2, 3]", 6},
+      {"{box: [[2, 2, 2], [0, 0, 0]], bevel: 0.2}", 7.563f},
+      {"{box: 2, taper: 0}", 8 / 3.0f},
+      {"{box: 1, slant: [1, 2], at: [3, 0, 0], mirror: xz}", 4},
+      {"{box: 1, scale: [-2, 1, 1]}", 2},
+      {"{cylinder: [1, 2], sides: 128, axis: x}", 2 * kPi},
+      {"{cone: [1, 3], sides: 128, axis: -z}", kPi},
+      {"{ball: [1, 2, 3], sides: 128}", 8 * kPi},
+      {"{lump: 1, rough: 0, detail: 4}", 4 * kPi / 3},
+      {"{lathe: [[1, 0], [2, 0], [2, 1], [1, 1], [1, 0]], sides: 128}", 3 * kPi},
+      {"{extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], axis: y, depth: [3, 1]}", 6},
+      {"{extrude: [[0, 0], [2, 2]], round: 1, steps: 32, axis: x}", kPi},
+      {"{extrude: [4, 4], holes: [[{arc: [0, 0, 1], steps: 32}]]}", 16 - kPi},
+      {"{extrude: [2, 2], depth: 2, bevel: 0.2}", 7.701f},
+      {"{tube: [[0, 0, 0], [0, 4, 0], [4, 4, 0], [4, 4, 4]], radius: 0.5, sides: 128}", 3 * kPi},
+      {"{tube: [[0, 0, 0, 1, 2], [0, 0, 1, 1, 2], [0, 0, 2, 1, 2]], curve: 3, sides: 128}", 4 * kPi},
+      {"{tube: [[0, 0, 0], [4, 0, 0], [4, 0, 4], [0, 0, 4]], closed: true, radius: 0.5, sides: 128}", 4 * kPi},
+  };
+  for (const auto& [yaml, volume] : solids) {
+    const Measures measures = Measure(Build(yaml));
+    EXPECT_NEAR(measures.volume, volume, volume / 200) << yaml;
+    EXPECT_THAT(measures.facing, IsAt(Vec3{0})) << yaml;
+    EXPECT_TRUE(measures.normalsAgree) << yaml;
+  }
+}
+
+TEST(Model, FlatShapesCoverTheirAreaOnceAndFaceTheRightWay) {
+  const std::pair<const char*, Vec3> flats[] = {
+      {"{panel: [2, 3], facing: -x}", {-6, 0, 0}},
+      {"panel: [[0, 0], [1, 0], [2, 0], [2, 2], [1, 1], [0, 2]]", {0, 0, 3}},
+      {"{panel: [[0, 0], [7, 5]], facing: y, holes: [[[1, 1], [2, 2]], [[3, 1], [4, 2]], [[5, 1], [6, 2]],"
+       " [[1, 3], [2, 4]], [[3, 3], [4, 4]], [[5, 3], [6, 4]]]}",
+       {0, 29, 0}},
+      {"{ribbon: [[0, 0], [0, 10], [10, 10]], width: 2}", {0, 40, 0}},
+      {"{ribbon: [[0, 0], [0, 11], [11, 11]], round: 10, steps: 64, offset: 2}", {0, 4 * kPi + 2, 0}},
+      {"{ribbon: [[0, 0], [0, 5], [0, 9]], dash: [2, 2]}", {0, 5, 0}},
+      {"{ribbon: [[0, 0], [0, 5], [5, 5], [5, 0]], closed: true}", {0, 20, 0}},
+  };
+  for (const auto& [yaml, facing] : flats) {
+    const Measures measures = Measure(Build(yaml));
+    EXPECT_THAT(measures.facing, IsAt(facing)) << yaml;
+    EXPECT_NEAR(measures.area, Length(facing), 1e-3f) << yaml;
+  }
+}
+
+TEST(Model, PartsArePlacedInTheDocumentedOrder) {
+  const struct {
+    const char* yaml;
+    Vec3 low, high;
+  } cases[] = {
+      {"{box: 1, scale: [1, 1, 4], turn: [0, 90, 0], at: [0, 5, 0]}", {-2, 4.5f, -0.5f}, {2, 5.5f, 0.5f}},
+      {"{extrude: [[1, 2], [3, 4]], axis: x, depth: [5, 6]}", {5, 2, 1}, {6, 4, 3}},
+      {"{box: 2, at: [9, 0, 0], repeat: {count: 3, step: [0, 4, 0], scale: 0.5}}", {8, -1, -1}, {10, 8.25f, 1}},
+      {"{box: 2, repeat: [{count: 2, step: [3, 0, 0]}, {count: 3, step: [0, 0, 3]}]}", {-1, -1, -1}, {4, 1, 7}},
+      {"{box: 2, at: [0, 0, 5], ring: {count: 2, arc: 180}, copies: [[0, 7, 0]]}", {-1, 6, -1}, {6, 8, 6}},
+      {"{at: [1, 0, 0], parts: [{box: 2, at: [3, 0, 0], mirror: x}, {box: 99, when: false}]}", {-3, -1, -1}, {5, 1, 1}},
+      {"{ribbon: [[0, 0], [0, 4]], offset: 3, height: 1}", {2.5f, 0, 0}, {3.5f, 1, 4}},
+  };
+  for (const auto& [yaml, low, high] : cases) {
+    const Mesh mesh = Build(yaml);
+    EXPECT_THAT(mesh.boundsMin, IsAt(low)) << yaml;
+    EXPECT_THAT(mesh.boundsMax, IsAt(high)) << yaml;
+  }
+}
+
+TEST(Model, SharpEdgesSplitVerticesAndBevelsShareThem) {
+  EXPECT_EQ(Build("box: 1").positions.size(), 24u);
+  const Mesh bevelled = Build("{box: 1, bevel: 0.02, uv: x}");
+  EXPECT_EQ(bevelled.TriangleCount(), 44u);
+  EXPECT_EQ(bevelled.positions.size(), 24u);
+  for (Vec3 normal : bevelled.normals) {
+    EXPECT_GT(std::max({std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)}), 0.99f) << "sides look flat";
+  }
+}
+
+TEST(Model, AGroupDressesOnlyThePartsWithoutALookOfTheirOwn) {
+  const Mesh mesh = Build(R"(
+    color: "#000"
+    colorTop: "#fff"
+    slot: paint
+    parts:
+      - {box: [[0, 0, 0], [1, 1, 1]]}
+      - {panel: [[0, 2], [1, 4]], color: "#f00", finish: glass})");
+  ASSERT_EQ(mesh.subMeshes.size(), 2u);
+  for (const SubMesh& run : mesh.subMeshes) {
+    const bool glass = run.slot == SubMesh::kGlass;
+    EXPECT_EQ(run.indexCount, glass ? 6u : 36u);
+    for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
+      const std::uint32_t vertex = mesh.indices[i];
+      const float grey = mesh.positions[vertex].y / 4;
+      EXPECT_EQ(mesh.colors[vertex], (glass ? Color{1, 0, 0} : Color{grey, grey, grey}));
+      EXPECT_EQ(mesh.finishes[vertex].gloss > 0, glass);
+    }
+  }
+}
+
+TEST(Model, AFittedPictureReadsTheRightWayRoundFromItsSide) {
+  const Mesh sign = Build("{panel: [4, 2], facing: z, uv: z}");
+  for (std::size_t i = 0; i < sign.positions.size(); ++i) {
+    EXPECT_EQ(sign.uvs[i], Vec2(sign.positions[i].x < 0, sign.positions[i].y > 0));
+  }
+}
+
+TEST(Model, MistakesAreReportedWithTheirLine) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"{box: 1, bevl: 0.1}", "bevel"},
+      {"{cylindr: [1, 1]}", "cylinder"},
+      {"{box: 1, finish: glos}", "gloss"},
+      {"{at: [1, 2, 3]}", "needs a shape"},
+      {"{cylinder: [1, 1], sides: 2}", "from 3"},
+      {"{tube: [[1, 1, 1], [1, 1, 1]]}", "too few"},
+      {"{ribbon: [[0, 0], [0, 9]], dash: [0, 1]}", "too short"},
+      {"{box: 1, mirror: w}", "x, y and z"},
+      {"{lump: 1, detail: 4, repeat: {count: 9999}}", "too many"},
+  };
+  for (const auto& [part, complaint] : mistakes) {
+    EXPECT_THAT([&] { Build(std::string("parts:\n  - ") + part); },
+                testing::ThrowsMessage<DataError>(AllOf(HasSubstr("test.model.yaml:2"), HasSubstr(complaint))));
+  }
+}
+
+using ModelFiles = test::WorldTest;
+
+TEST_F(ModelFiles, AUsedModelTakesParametersAndALookAndIsPlacedAsAWhole) {
+  AddFile("Post.model.yaml", "{params: {tall: 1}, box: [1, $tall, 1], at: [0, $tall/2, 0], color: '#00f'}");
+  AddFile("Gate.model.yaml", "parts: [{use: Post, with: {tall: 4}, at: [2, 0, 0], mirror: x, color: '#f00'}]");
+  const auto gate = Load<Mesh>("Gate");
+  EXPECT_THAT(gate->boundsMin, IsAt({-2.5f, 0, -0.5f}));
+  EXPECT_THAT(gate->boundsMax, IsAt({2.5f, 4, 0.5f}));
+  EXPECT_THAT(gate->colors, testing::Each(Color{1, 0, 0}));
+
+  AddFile("Loop.model.yaml", "parts: [{use: Loop}]");
+  EXPECT_THAT([] { Load<Mesh>("Loop"); }, testing::ThrowsMessage<DataError>(HasSubstr("uses itself")));
+}
+
+TEST(Mesh, CommitCompletesAMeshMadeInCodeAndRejectsBadIndices) {
+  Mesh mesh;
+  mesh.positions = {{0, 0, 0}, {0, 0, 2}, {3, 0, 0}};
+  mesh.indices = {0, 1, 2};
+  mesh.Commit();
+  EXPECT_THAT(mesh.normals, testing::Each(IsAt(kUp)));
+  EXPECT_THAT(mesh.boundsMax, IsAt(Vec3(3, 0, 2)));
+
+  const auto version = mesh.version;
+  mesh.indices.insert(mesh.indices.end(), {2, 1, 0});
+  mesh.Commit();
+  EXPECT_EQ(mesh.subMeshes.at(0).indexCount, 6u);
+  EXPECT_NE(mesh.version, version);
+
+  mesh.indices.back() = 3;
+  EXPECT_THROW(mesh.Commit(), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace engine
