@@ -11,7 +11,7 @@ namespace {
 constexpr int kMostSides = 256;
 constexpr int kMostSteps = 64;
 constexpr float kSmoothCrease = 80;  // degrees: a tube of five sides looks round, and its flat ends stay flat
-constexpr float kBoxCrease = 61;  // two bevels meet at 60
+constexpr float kBoxCrease = 61;     // two bevels meet at 60
 constexpr float kShortestDash = 0.01f;
 
 float Number(const Data& part, std::string_view key, float fallback) {

@@ -50,7 +50,8 @@ TEST(Model, SolidsAreClosedFaceOutwardAndHaveTheirVolume) {
       {"{extrude: [2, 2], depth: 2, bevel: 0.2}", 7.701f},
       {"{tube: [[0, 0, 0], [0, 4, 0], [4, 4, 0], [4, 4, 4]], radius: 0.5, sides: 128}", 3 * kPi},
       {"{tube: [[0, 0, 0, 1, 2], [0, 0, 1, 1, 2], [0, 0, 2, 1, 2]], curve: 3, sides: 128}", 4 * kPi},
-      {"{tube: [[0, 0, 0], [4, 0, 0], [4, 0, 4], [0, 0, 4]], closed: true, radius: 0.5, sides: 128}", 4 * kPi},
+      {"{tube: [[0, 0, 0], [4, 0, 0], [4, 0, 4], [0, 0, 4]], closed: true, radius: 0.5, sides: 128}",
+       4 * kPi},
   };
   for (const auto& [yaml, volume] : solids) {
     const Measures measures = Measure(Build(yaml));
@@ -86,10 +87,16 @@ TEST(Model, PartsArePlacedInTheDocumentedOrder) {
   } cases[] = {
       {"{box: 1, scale: [1, 1, 4], turn: [0, 90, 0], at: [0, 5, 0]}", {-2, 4.5f, -0.5f}, {2, 5.5f, 0.5f}},
       {"{extrude: [[1, 2], [3, 4]], axis: x, depth: [5, 6]}", {5, 2, 1}, {6, 4, 3}},
-      {"{box: 2, at: [9, 0, 0], repeat: {count: 3, step: [0, 4, 0], scale: 0.5}}", {8, -1, -1}, {10, 8.25f, 1}},
-      {"{box: 2, repeat: [{count: 2, step: [3, 0, 0]}, {count: 3, step: [0, 0, 3]}]}", {-1, -1, -1}, {4, 1, 7}},
+      {"{box: 2, at: [9, 0, 0], repeat: {count: 3, step: [0, 4, 0], scale: 0.5}}",
+       {8, -1, -1},
+       {10, 8.25f, 1}},
+      {"{box: 2, repeat: [{count: 2, step: [3, 0, 0]}, {count: 3, step: [0, 0, 3]}]}",
+       {-1, -1, -1},
+       {4, 1, 7}},
       {"{box: 2, at: [0, 0, 5], ring: {count: 2, arc: 180}, copies: [[0, 7, 0]]}", {-1, 6, -1}, {6, 8, 6}},
-      {"{at: [1, 0, 0], parts: [{box: 2, at: [3, 0, 0], mirror: x}, {box: 99, when: false}]}", {-3, -1, -1}, {5, 1, 1}},
+      {"{at: [1, 0, 0], parts: [{box: 2, at: [3, 0, 0], mirror: x}, {box: 99, when: false}]}",
+       {-3, -1, -1},
+       {5, 1, 1}},
       {"{ribbon: [[0, 0], [0, 4]], offset: 3, height: 1}", {2.5f, 0, 0}, {3.5f, 1, 4}},
   };
   for (const auto& [yaml, low, high] : cases) {
@@ -105,7 +112,8 @@ TEST(Model, SharpEdgesSplitVerticesAndBevelsShareThem) {
   EXPECT_EQ(bevelled.TriangleCount(), 44u);
   EXPECT_EQ(bevelled.positions.size(), 24u);
   for (Vec3 normal : bevelled.normals) {
-    EXPECT_GT(std::max({std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)}), 0.99f) << "sides look flat";
+    EXPECT_GT(std::max({std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)}), 0.99f)
+        << "sides look flat";
   }
 }
 
@@ -133,7 +141,7 @@ TEST(Model, AGroupDressesOnlyThePartsWithoutALookOfTheirOwn) {
 TEST(Model, AFittedPictureReadsTheRightWayRoundFromItsSide) {
   const Mesh sign = Build("{panel: [4, 2], facing: z, uv: z}");
   for (std::size_t i = 0; i < sign.positions.size(); ++i) {
-    EXPECT_EQ(sign.uvs[i], Vec2(sign.positions[i].x < 0, sign.positions[i].y > 0));
+    EXPECT_EQ(sign.uvs[i], Vec2(sign.positions[i].x<0, sign.positions[i].y> 0));
   }
 }
 
@@ -150,8 +158,9 @@ TEST(Model, MistakesAreReportedWithTheirLine) {
       {"{lump: 1, detail: 4, repeat: {count: 9999}}", "too many"},
   };
   for (const auto& [part, complaint] : mistakes) {
-    EXPECT_THAT([&] { Build(std::string("parts:\n  - ") + part); },
-                testing::ThrowsMessage<DataError>(AllOf(HasSubstr("test.model.yaml:2"), HasSubstr(complaint))));
+    EXPECT_THAT(
+        [&] { Build(std::string("parts:\n  - ") + part); },
+        testing::ThrowsMessage<DataError>(AllOf(HasSubstr("test.model.yaml:2"), HasSubstr(complaint))));
   }
 }
 
@@ -159,7 +168,8 @@ using ModelFiles = test::WorldTest;
 
 TEST_F(ModelFiles, AUsedModelTakesParametersAndALookAndIsPlacedAsAWhole) {
   AddFile("Post.model.yaml", "{params: {tall: 1}, box: [1, $tall, 1], at: [0, $tall/2, 0], color: '#00f'}");
-  AddFile("Gate.model.yaml", "parts: [{use: Post, with: {tall: 4}, at: [2, 0, 0], mirror: x, color: '#f00'}]");
+  AddFile("Gate.model.yaml",
+          "parts: [{use: Post, with: {tall: 4}, at: [2, 0, 0], mirror: x, color: '#f00'}]");
   const auto gate = Load<Mesh>("Gate");
   EXPECT_THAT(gate->boundsMin, IsAt({-2.5f, 0, -0.5f}));
   EXPECT_THAT(gate->boundsMax, IsAt({2.5f, 4, 0.5f}));
