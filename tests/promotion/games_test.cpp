@@ -1,4 +1,4 @@
-#include "engine/core/core.h"
+#include "engine/content/scenes.h"
 #include "promotion/promotion_test.h"
 
 namespace PromotSystem {
@@ -17,6 +17,11 @@ class GamesTest : public PromotionTest {
   }
   void AskForPage(int startIndex) { Manager().pages.GetUnPromotGameInfos(view, Note(), startIndex); }
   void AskForPromoted() { Manager().pages.GetPromotGameInfos(view, Note()); }
+  void Enter(const std::string& scene) {
+    AddFile("Scenes/" + scene + ".scene.yaml", "children: []");
+    engine::LoadScene(scene);
+    Frames(2);
+  }
 
   engine::Ref<engine::Object> view = engine::NewObject("View");
   std::vector<std::string> answers;
@@ -55,6 +60,7 @@ TEST_F(GamesTest, LargeMediaAreFetchedForTheFirstFiveGamesOnly) {
 }
 
 TEST_F(GamesTest, AnInstalledGameLeavesEveryListAndTheLastOneRestartsThem) {
+  Enter("First");
   Promote({"a", "b"});
   StartUp();
   PromotedGames::ReadyInfoPtr entry;
@@ -62,13 +68,13 @@ TEST_F(GamesTest, AnInstalledGameLeavesEveryListAndTheLastOneRestartsThem) {
   ASSERT_TRUE(Manager().games.IsPromotResourceReady(entry, types));
 
   Install("a");
-  Manager().CheckAndRemoveInstallGames();
+  Enter("Second");
   EXPECT_THAT(Ids(entry->resourceReadyGames), ElementsAre("b"));
   EXPECT_EQ(Manager().games.GetPromotBannerInfo(nullptr)->game_id, "b");
 
   Install("b");
   Promote({"a", "b", "c"});
-  Manager().CheckAndRemoveInstallGames();
+  Enter("First");
   Settle();
   EXPECT_THAT(Ids(Manager().games.promotGames), ElementsAre("c"));
   EXPECT_EQ(server.Count(kFlagPath), 1);

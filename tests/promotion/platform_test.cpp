@@ -2,6 +2,8 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/device.h"
+#include "engine/ui/canvas.h"
+#include "promotion/platform/promot_canvas_orientation.h"
 #include "promotion/platform/promot_orientation_manager.h"
 #include "promotion/platform/promot_platform.h"
 #include "promotion/platform/store_settings.h"
@@ -93,6 +95,30 @@ TEST_F(PlatformTest, ADeviceLyingFlatTakesTheNearestPermittedOrientation) {
     PromotOrientationManager::Instance()->SetOrientationConfig(config);
     EXPECT_EQ(screen.Orientation(), expected) << config.ToString();
   }
+}
+
+TEST_F(PlatformTest, APageTurnsTheScreenAndItsCanvasFollowsASecondLater) {
+  const auto page = Make<PromotCanvasOrientation>(R"(
+    Canvas: {}
+    CanvasScaler: {}
+    PromotCanvasOrientation:
+      {portraitStateItems: [Tall], landscapeStateItems: [Wide], setDeviceOrientation: true,
+       targetScreenOrientation: {orientation: Portrait}}
+    children: [{name: Tall}, {name: Wide}])");
+  int changes = 0;
+  page->_canvasOrientationChangeEvent.Listen(page.Pointer(), [&] { ++changes; });
+  Seconds(0.9);
+  EXPECT_EQ(screen.Orientation(), Portrait);
+  EXPECT_FALSE(page->portraitStateItems[0]->IsActive());
+
+  Seconds(1);
+  EXPECT_EQ(page->rootCanvasScaler()->referenceResolution, engine::Vec2(720, 1280));
+  EXPECT_TRUE(page->portraitStateItems[0]->IsActive());
+  EXPECT_FALSE(page->landscapeStateItems[0]->IsActive());
+  EXPECT_EQ(changes, 1);
+
+  page->object->SetActive(false);
+  EXPECT_EQ(PromotOrientationManager::screenDirection(), LandscapeLeft);
 }
 
 }  // namespace

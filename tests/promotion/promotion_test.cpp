@@ -40,7 +40,6 @@ class CountingWeb final : public engine::Web {
 void PromotionTest::Connect() {
   engine::ApplySettings(engine::ParseYaml(server.Settings()));
   engine::Provide<engine::Web>(std::make_unique<CountingWeb>());
-  engine::RunState<engine::LogBook>().AddSink([this](engine::LogLevel, const std::string& line) { log += line + "\n"; });
 }
 
 std::vector<std::string> PromotionTest::Ids(const GameList& games) {
@@ -69,11 +68,13 @@ void PromotionTest::Relaunch() {
 
 void PromotionTest::WaitFor(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const int usualFps = std::exchange(fps, 1'000'000);
   while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain\n" + log);
-    Frame(0);
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain\n" + engine::Join(log, "\n"));
+    Frames();
     std::this_thread::sleep_for(200us);
   }
+  fps = usualFps;
 }
 
 void PromotionTest::WaitForRequests(const std::string& pathStart, int count) {
@@ -92,7 +93,5 @@ void PromotionTest::Settle(int held) {
 int PromotionTest::RequestsUnderWay() const {
   return static_cast<CountingWeb&>(engine::RunState<engine::Web>()).UnderWay();
 }
-
-bool PromotionTest::Logged(const std::string& text) const { return engine::Contains(log, text); }
 
 }  // namespace PromotSystem

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +14,7 @@ inline constexpr const char* kFlagPath = "/game/promote/enable";
 inline constexpr const char* kListPath = "/game/promote/active/list";
 inline constexpr const char* kPagePath = "/game/promote/inactive/list";
 
-/// A world whose promotion settings point at a server on loopback. Waiting for it takes no game time.
+/// A world whose promotion settings point at a server on loopback. Waiting for it takes next to no game time.
 class PromotionTest : public test::WorldTest {
  protected:
   PromotionTest() { Connect(); }
@@ -37,10 +35,8 @@ class PromotionTest : public test::WorldTest {
   /// Runs frames until no more than `held` requests are under way.
   void Settle(int held = 0);
   int RequestsUnderWay() const;
-  bool Logged(const std::string& text) const;
 
   test::PromotionServer server;
-  std::string log;
 
  private:
   void Connect();
