@@ -43,7 +43,8 @@ TEST_F(GamesTest, EachViewGetsOnlyGamesWhoseMediaHaveArrived) {
   EXPECT_EQ(games.GetPromotFullScreenInterstitialInfo(nullptr, false)->game_id, "c");
   EXPECT_TRUE(games.IsPromotResourceReady(3, {Icon}));
   EXPECT_FALSE(games.IsPromotResourceReady(4, {Icon}));
-  for (int draw = 0; draw < 20; ++draw) EXPECT_NE(games.GetPromotBannerInfo(games.promotGames[1])->game_id, "b");
+  for (int draw = 0; draw < 20; ++draw)
+    EXPECT_NE(games.GetPromotBannerInfo(games.promotGames[1])->game_id, "b");
 
   server.Release("/media/c-3");
   Settle();
@@ -86,10 +87,12 @@ TEST_F(GamesTest, BroadcastsTakeTurnsOnceTheyAreReady) {
   server.Hold("/media/poster");
   server.Answer("/game/broadcast", R"("result":[null,
       {"id":"z","sort":"3","content":"Z","type":"1"},
-      {"id":"y","sort":2,"image":")" + server.Url("/media/poster.png?k=1") + R"("},
+      {"id":"y","sort":2,"image":")" + server.Url("/media/poster.png?k=1") +
+                                       R"("},
       {"id":"x","sort":1,"content":"X"},
       {"id":"own","content":"O","type":"1","game":{"game_id":"self"}},
-      {"id":"had","content":"H","type":"on","game":)" + server.Game("had") + "}]");
+      {"id":"had","content":"H","type":"on","game":)" +
+                                       server.Game("had") + "}]");
   Manager().Init("UTC", "English");
   WaitForRequests("/media/poster", 1);
 
@@ -172,8 +175,9 @@ TEST_F(GamesTest, AFailedReplacementGivesItsGamesBackAndTheNextPageTriesAgain) {
   EXPECT_THAT(answers, ElementsAre("!"));
   EXPECT_THAT(Ids(Manager().pages.unPromotGames), ElementsAre("a", "b", "c"));
 
-  server.Answer("/game/resource/list", R"("results":[{"game_id":"?"},{"game_id":"d"},{"game_id":"e","resources":[)" +
-                                           server.Medium("e-0", 0) + "]}]");
+  server.Answer("/game/resource/list",
+                R"("results":[{"game_id":"?"},{"game_id":"d"},{"game_id":"e","resources":[)" +
+                    server.Medium("e-0", 0) + "]}]");
   AskForPromoted();
   Settle();
   EXPECT_THAT(answers, ElementsAre("!", "e"));

@@ -18,7 +18,8 @@ using testing::ElementsAre;
 
 class MediaTest : public PromotionTest {
  protected:
-  PromotResponseResourceInfo Medium(const std::string& id, const std::string& bytes = test::PromotionServer::kPng) {
+  PromotResponseResourceInfo Medium(const std::string& id,
+                                    const std::string& bytes = test::PromotionServer::kPng) {
     return *JsonCustom::ToObject<PromotResponseResourceInfo>(server.Medium(id, 0, bytes));
   }
   static LoaderPtr Ask(const PromotResponseResourceInfo& medium) {
@@ -50,7 +51,8 @@ TEST_F(MediaTest, AtMostFiveDownloadsRunAtOnce) {
   server.Release("/media/");
   WaitFor([&] {
     EXPECT_LE(RequestsUnderWay(), 5);
-    return std::ranges::none_of(loaders, [](const LoaderPtr& one) { return one->InRequesting() || one->state == State::None; });
+    return std::ranges::none_of(
+        loaders, [](const LoaderPtr& one) { return one->InRequesting() || one->state == State::None; });
   });
   EXPECT_EQ(std::ranges::count(loaders, State::Success, &PromotResourceInfoLoader::state), 7);
   EXPECT_EQ(server.Count("/media/1"), 1);
@@ -124,7 +126,8 @@ TEST_F(MediaTest, LocalFilesAreReachedNeitherByAddressNorByLink) {
 
 TEST_F(MediaTest, PruningKeepsTheNewestMediaAndEveryForeignFile) {
   auto time = fs::file_time_type::clock::now();
-  for (const char* name : {"4_c.mp4", "102_z.mp4", "4_b.mp4", "0_y.png", "4_a.mp4", "1_x.png", "notes.txt", "9_w.png"}) {
+  for (const char* name :
+       {"4_c.mp4", "102_z.mp4", "4_b.mp4", "0_y.png", "4_a.mp4", "1_x.png", "notes.txt", "9_w.png"}) {
     files::Write(InCache(name), "bytes");
     fs::last_write_time(InCache(name), time -= std::chrono::hours(1));
   }

@@ -34,7 +34,8 @@ TEST_F(PlatformTest, LinksOpenInTheStoreAppOnADeviceAndInTheBrowserOnADesktop) {
     PromotPlatformType platform;
     std::string link, onDevice, onDesktop;
   } cases[] = {
-      {Android, store + "DETAILS?ID=a.B&hl=en", "market://details?id=a.B&hl=en", store + "details?id=a.B&hl=en"},
+      {Android, store + "DETAILS?ID=a.B&hl=en", "market://details?id=a.B&hl=en",
+       store + "details?id=a.B&hl=en"},
       {Android, "market://dev?id=12", store + "dev?id=12", store + "dev?id=12"},
       {Android, store + "developer?id=Us", "market://search?q=pub:Us", store + "developer?id=Us"},
       {Android, "https://other.example/", "https://other.example/", "https://other.example/"},

@@ -23,7 +23,8 @@ class CountingWeb final : public engine::Web {
 
  private:
   struct Counted final : engine::Transfer {
-    Counted(std::unique_ptr<Transfer> real, std::shared_ptr<int> token) : real(std::move(real)), token(token) {}
+    Counted(std::unique_ptr<Transfer> real, std::shared_ptr<int> token)
+        : real(std::move(real)), token(token) {}
     bool Finished() const override { return real->Finished(); }
     engine::WebReply TakeReply() override { return real->TakeReply(); }
 
@@ -70,7 +71,8 @@ void PromotionTest::WaitFor(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   const int usualFps = std::exchange(fps, 1'000'000);
   while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain\n" + engine::Join(log, "\n"));
+    if (std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error("waited in vain\n" + engine::Join(log, "\n"));
     Frames();
     std::this_thread::sleep_for(200us);
   }

@@ -14,7 +14,8 @@ TEST_F(StartUpTest, TheFlagBringsEventsListsPagesAndReplacements) {
   Promote({"a", "b"});
   Install("b");
   server.AnswerPages({server.Games({"c", "d"})});
-  server.Answer("/game/resource/list", R"("results":[{"game_id":"c","resources":[)" + server.Medium("new", 0) + "]}]");
+  server.Answer("/game/resource/list",
+                R"("results":[{"game_id":"c","resources":[)" + server.Medium("new", 0) + "]}]");
   Manager().SetBundle("caf\u00E9 app");
   StartUp();
 
@@ -42,7 +43,8 @@ TEST_F(StartUpTest, WithoutAHostNothingIsAskedAndNetworkAdsAreAllowed) {
   EXPECT_EQ(RequestsUnderWay(), 0);
   const ServerFlags& flags = Manager().flags;
   EXPECT_FALSE(flags.enablePromot() || flags.enableOfferWall() || flags.enableMoreGameInsterstitial());
-  EXPECT_TRUE(flags.enableCashAd_Banner() && flags.enableCashAd_Interstitial() && flags.enableCashAd_RewardVideo());
+  EXPECT_TRUE(flags.enableCashAd_Banner() && flags.enableCashAd_Interstitial() &&
+              flags.enableCashAd_RewardVideo());
   EXPECT_TRUE(flags.CheckAllowInterstitialAd(InterstitialAdPosition::GameFail));
   EXPECT_EQ(Manager().country(), "Unknown");
 }

@@ -17,22 +17,27 @@ constexpr const char* kEachClick = "/statistic/game/inneratclick";
 constexpr const char* kInnerInstall = "/statistic/game/innerinstall";
 
 std::string ClickBody(const char* game, const char* account, const char* promoter, const char* broadcast) {
-  return fmt::format(R"({{"game_id":"{}","promot_account_id":"{}","promot_game_id":"{}","promot_broadcast_id":"{}"}})",
-                     game, account, promoter, broadcast);
+  return fmt::format(
+      R"({{"game_id":"{}","promot_account_id":"{}","promot_game_id":"{}","promot_broadcast_id":"{}"}})", game,
+      account, promoter, broadcast);
 }
 
 class StatisticsTest : public PromotionTest {
  protected:
   StatisticsTest() {
-    server.Answer(kListPath, R"("inner_games":[)" + server.Game("a", {0}, R"("tags":[{"tag_id":"7"}])") + "," +
-                                 server.Game("b") + "," + server.Game("c") + "]");
+    server.Answer(kListPath, R"("inner_games":[)" + server.Game("a", {0}, R"("tags":[{"tag_id":"7"}])") +
+                                 "," + server.Game("b") + "," + server.Game("c") + "]");
     StartUp();
   }
 
-  static ShownCard Card(const std::string& id) { return {Manager().games.GetGameInfoFromAllGameList(id), {id + "-0"}}; }
+  static ShownCard Card(const std::string& id) {
+    return {Manager().games.GetGameInfoFromAllGameList(id), {id + "-0"}};
+  }
   static void See(const std::string& id) { Manager().statistics.AddDisplayedEvent(Card(id), true); }
   static void Tap(const std::string& id) { Manager().statistics.AddClickEvent(Card(id)); }
-  static void TapBroadcast(const std::string& id) { Manager().statistics.SendBroadcastClickEvent({.id = id}); }
+  static void TapBroadcast(const std::string& id) {
+    Manager().statistics.SendBroadcastClickEvent({.id = id});
+  }
 
   void Pass(float seconds) {
     Seconds(seconds);
@@ -74,8 +79,9 @@ TEST_F(StatisticsTest, AFailedBatchGoesBehindWhatWasQueuedAndKeepsItsOwnMedia) {
   Manager().statistics.AddDisplayedEvent(card, true);
   Settle();
   Pass(121);
-  EXPECT_THAT(server.Bodies(kShow).back(),
-              EndsWith(R"("info":[{"game_id":"b","resource_ids":["b-0"]},{"game_id":"a","resource_ids":["a-0"]}]})"));
+  EXPECT_THAT(
+      server.Bodies(kShow).back(),
+      EndsWith(R"("info":[{"game_id":"b","resource_ids":["b-0"]},{"game_id":"a","resource_ids":["a-0"]}]})"));
 }
 
 TEST_F(StatisticsTest, EveryTapIsReportedAndTheFirstOnlyOnceEver) {
@@ -110,8 +116,9 @@ TEST_F(StatisticsTest, SpecialGamesAndBroadcastsAreCreditedToTheRunningGame) {
   Manager().statistics.SendBroadcastClickEvent(withGame);
   Manager().statistics.SendBroadcastClickEvent({.id = "9", .type = "1"});
   Settle();
-  EXPECT_THAT(server.Bodies(kFirstClick), ElementsAre(ClickBody("s", "", "self", ""), ClickBody("self", "", "", "8"),
-                                                      ClickBody("self", "", "", "9")));
+  EXPECT_THAT(server.Bodies(kFirstClick),
+              ElementsAre(ClickBody("s", "", "self", ""), ClickBody("self", "", "", "8"),
+                          ClickBody("self", "", "", "9")));
   EXPECT_THAT(server.Bodies("/statistic/game/broadcast/show"),
               ElementsAre(R"({"game_id":"self","promot_broadcast_id":"8"})"));
 }
@@ -132,7 +139,8 @@ TEST_F(StatisticsTest, OverlappingRepliesEachMarkTheirOwnRecord) {
   TapBroadcast("late");
   WaitForRequests(kEachClick, 2);
   Settle(2);
-  const auto stored = engine::ParseJson(engine::Prefs().GetText("PromotSystem.BroadcastFirstClickRecordDatas"));
+  const auto stored =
+      engine::ParseJson(engine::Prefs().GetText("PromotSystem.BroadcastFirstClickRecordDatas"));
   EXPECT_TRUE(stored.Items().at(0)["hasSendInnerFirstClick"].AsBool());
   EXPECT_FALSE(stored.Items().at(1)["hasSendInnerFirstClick"].AsBool());
 }
@@ -170,7 +178,8 @@ TEST_F(StatisticsTest, DamagedStoredListsAreReadAsFarAsTheyGo) {
   Tap("a");
   Settle();
   EXPECT_EQ(server.Count(kFirstClick), 0);
-  EXPECT_THAT(engine::Prefs().GetText("PromotSystem.InnerInstallOtherRecordDatas"), HasSubstr(R"("gameId":"a")"));
+  EXPECT_THAT(engine::Prefs().GetText("PromotSystem.InnerInstallOtherRecordDatas"),
+              HasSubstr(R"("gameId":"a")"));
 }
 
 }  // namespace

@@ -21,16 +21,19 @@ TEST_F(WireTest, SignsTheSortedCharactersWithoutSpaces) {
 }
 
 TEST_F(WireTest, ReadsValuesThatArriveInAnotherType) {
-  const std::pair<std::string, bool> switches[] = {{R"(" TRUE ")", true}, {R"("on")", true}, {"1", true},
+  const std::pair<std::string, bool> switches[] = {{R"(" TRUE ")", true}, {R"("on")", true},   {"1", true},
                                                    {"true", true},        {R"("yes")", false}, {"2", false},
                                                    {R"("")", false},      {"null", false}};
   for (const auto& [json, expected] : switches) {
-    const auto game = ToObject<PromotResponseGameInfoAndResource>(R"({"new":[],"interstitial":)" + json + "}");
+    const auto game =
+        ToObject<PromotResponseGameInfoAndResource>(R"({"new":[],"interstitial":)" + json + "}");
     EXPECT_EQ(game.value().interstitial, expected) << json;
   }
-  const std::pair<std::string, PromotResourceType> types[] = {
-      {R"("ShortVideo")", ShortVideo}, {R"("4")", ShortVideo}, {"101", BroadcastImage},
-      {R"("shortvideo")", Icon},       {R"("99")", Icon}};
+  const std::pair<std::string, PromotResourceType> types[] = {{R"("ShortVideo")", ShortVideo},
+                                                              {R"("4")", ShortVideo},
+                                                              {"101", BroadcastImage},
+                                                              {R"("shortvideo")", Icon},
+                                                              {R"("99")", Icon}};
   for (const auto& [json, expected] : types) {
     const auto medium = ToObject<PromotResponseResourceInfo>(R"({"resource_type":)" + json + "}");
     EXPECT_EQ(medium.value().resource_type, expected) << json;
@@ -41,15 +44,16 @@ TEST_F(WireTest, ReadsValuesThatArriveInAnotherType) {
 }
 
 TEST_F(WireTest, RefusesWhatNeitherFitsNorConverts) {
-  for (const std::string& json : {std::string(R"({"code":0})"), std::string(R"({"games":{}})"),
-                                  std::string(R"({"games":[7]})"), std::string(R"({"games":[{"na)"), std::string(),
-                                  std::string(100'000, '[')}) {
+  for (const std::string& json :
+       {std::string(R"({"code":0})"), std::string(R"({"games":{}})"), std::string(R"({"games":[7]})"),
+        std::string(R"({"games":[{"na)"), std::string(), std::string(100'000, '[')}) {
     EXPECT_FALSE(ToObject<PromotResponseBodyUnPromotGames>(json)) << json.substr(0, 20);
   }
 }
 
 TEST_F(WireTest, RepairsGameListsAndPrefersSpecialGames) {
-  auto reply = *ToObject<PromotResponseBodyOnPromotGames>(R"({"special_games":null,"ext_games":[{"game_id":"e"}],
+  auto reply =
+      *ToObject<PromotResponseBodyOnPromotGames>(R"({"special_games":null,"ext_games":[{"game_id":"e"}],
       "inner_games":[null,{"game_id":"i","name":"A &amp; B &amp; C","resources":[null],"tags":null}]})");
   reply.ExplainValues();
   GameList games;
@@ -63,7 +67,8 @@ TEST_F(WireTest, RepairsGameListsAndPrefersSpecialGames) {
 }
 
 TEST_F(WireTest, TheFlagListsTheAllowedInterstitialPositions) {
-  const std::pair<std::string, std::string> cases[] = {{"[2,4]", "24"}, {"\"3\"", "3"}, {"", "123456"}, {"abc", ""}};
+  const std::pair<std::string, std::string> cases[] = {
+      {"[2,4]", "24"}, {"\"3\"", "3"}, {"", "123456"}, {"abc", ""}};
   for (const auto& [text, expected] : cases) {
     PromotResponseBodyPromotFlag flag;
     flag.enable_interstitial_pos = text;
@@ -85,7 +90,8 @@ TEST_F(WireTest, NamesCachedFilesAndShowsCounts) {
   EXPECT_EQ(fileName("", "clip.mp4"), "4_clip.mp4");
   EXPECT_EQ(fileName("77", ""), "");
   for (const char* url : {"https://h/p/abc.jpg?sig=a/b", "https://h/abc.jpg"}) {
-    EXPECT_EQ(PromotResponseBroadcastInfo::GetResourceInfoFormUrl(url, false).GetCacheFileName(), "101_abc.jpg");
+    EXPECT_EQ(PromotResponseBroadcastInfo::GetResourceInfoFormUrl(url, false).GetCacheFileName(),
+              "101_abc.jpg");
   }
 
   const PromotResponseGameInfo game{.install = "1,000 - 5,000", .rating_value = 4.46f};

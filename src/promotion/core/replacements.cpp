@@ -51,7 +51,8 @@ void Replacements::RequestAdditionResourceSuccess(const PromotResponseBodyPromot
     PromotDebug::Guard("Error Deal Addition Game Id:" + media.game_id + "->", [&] { Promote(media); });
   }
   manager_.games.FreshResourceReadyGameList(true);
-  manager_.pages.InvokePromotGameInfosCallback();
+  const bool failed = manager_.games.promotGames.empty();
+  manager_.pages.InvokePromotGameInfosCallback(failed);
 }
 
 void Replacements::Promote(const PromotResponseGameIDResource& media) {

@@ -13,8 +13,8 @@ COMPONENT(PromotCanvasOrientation, engine::Component,
           FIELDS(showDebugLog, _canvasOrientationChangeEvent, portraitStateItems, landscapeStateItems,
                  detectCanvasOrientation, detectCanvasOrientationDelay, setDeviceOrientation,
                  targetScreenOrientation),
-          METHODS(CheckCanvasOrientation, TriggerOrientationChangeEvent, ChangeDeviceToTargetScreenOrientation,
-                  ChangeDeviceBackToScreenOrientation));
+          METHODS(CheckCanvasOrientation, TriggerOrientationChangeEvent,
+                  ChangeDeviceToTargetScreenOrientation, ChangeDeviceBackToScreenOrientation));
 
 using enum ScreenOrientation;
 
@@ -77,7 +77,8 @@ void PromotCanvasOrientation::SetScreenStateItems(ScreenOrientation direction) {
 }
 
 void PromotCanvasOrientation::ChangeDeviceToTargetScreenOrientation() {
-  if (setDeviceOrientation) PromotOrientationManager::Instance()->SetOrientationConfig(targetScreenOrientation);
+  if (setDeviceOrientation)
+    PromotOrientationManager::Instance()->SetOrientationConfig(targetScreenOrientation);
 }
 
 void PromotCanvasOrientation::ChangeDeviceBackToScreenOrientation() {
@@ -88,8 +89,8 @@ void PromotCanvasOrientation::ChangeDeviceBackToScreenOrientation() {
 
 void PromotCanvasOrientation::Trace(const char* format, ScreenOrientation direction) const {
   if (!showDebugLog) return;
-  PromotDebug::Log(fmt::format(fmt::runtime(format), engine::EnumName(direction), detectCanvasOrientationLeft),
-                   this);
+  PromotDebug::Log(
+      fmt::format(fmt::runtime(format), engine::EnumName(direction), detectCanvasOrientationLeft), this);
 }
 
 }  // namespace PromotSystem

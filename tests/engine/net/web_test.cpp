@@ -25,7 +25,9 @@ class WebTest : public testing::Test {
     return {request.method + ":" + request.body};
   }
 
-  WebRequest To(const std::string& path) const { return {.url = server.Url(path), .caFile = server.CaFile()}; }
+  WebRequest To(const std::string& path) const {
+    return {.url = server.Url(path), .caFile = server.CaFile()};
+  }
 
   WebReply Get(WebRequest request) {
     const auto transfer = web->Start(std::move(request));
@@ -56,8 +58,8 @@ TEST_F(WebTest, AnErrorStatusGivesItsNumberAndKeepsItsBody) {
 
 TEST_F(WebTest, RefusesOtherSchemesAndUntrustedServers) {
   const std::string file = "file://" + server.CaFile();
-  for (const WebRequest& request : {WebRequest{file}, To("/moved?to=" + file), WebRequest{server.Url("/echo")},
-                                    WebRequest{""}}) {
+  for (const WebRequest& request :
+       {WebRequest{file}, To("/moved?to=" + file), WebRequest{server.Url("/echo")}, WebRequest{""}}) {
     const WebReply reply = Get(request);
     EXPECT_NE(reply.error, "") << request.url;
     EXPECT_EQ(reply.body, "") << request.url;
