@@ -19,7 +19,9 @@ class AnimationSystem {
   }
 
   void Add(Animated& animated) { running_.emplace_back(animated); }
-  void Remove(Animated& animated) { std::ranges::replace(running_, Ref<Animated>(animated), Ref<Animated>()); }
+  void Remove(Animated& animated) {
+    std::ranges::replace(running_, Ref<Animated>(animated), Ref<Animated>());
+  }
 
  private:
   // A cue may add and remove entries, so the walk goes by index and the gaps close afterwards.
@@ -79,7 +81,9 @@ void Animated::FadeTo(const Motion& motion, float seconds) {
 
 bool Animated::IsIn(std::string_view name) const { return Current() && Current()->motion->name == name; }
 
-bool Animated::IsPlaying() const { return Current() && (Current()->progress < 1 || Loops(*Current()->motion)); }
+bool Animated::IsPlaying() const {
+  return Current() && (Current()->progress < 1 || Loops(*Current()->motion));
+}
 
 bool Animated::Loops(const Motion& motion) const { return motion.stops.front().clip->loops; }
 
@@ -87,7 +91,8 @@ Animated::Mix Animated::MixOf(const Motion& motion) const {
   const std::vector<Motion::Stop>& stops = motion.stops;
   if (stops.size() == 1) return {*stops[0].clip, *stops[0].clip, 0};
   const float value = Value(motion.parameter);
-  const auto upper = std::ranges::lower_bound(stops.begin() + 1, stops.end() - 1, value, {}, &Motion::Stop::at);
+  const auto upper =
+      std::ranges::lower_bound(stops.begin() + 1, stops.end() - 1, value, {}, &Motion::Stop::at);
   return {*upper[-1].clip, *upper->clip, InverseLerp(upper[-1].at, upper->at, value)};
 }
 
@@ -117,7 +122,8 @@ void Animated::AdvanceFade(float seconds) {
 
   constexpr float kUnseen = 0.001f;
   const auto current = layers_.end() - 1;
-  layers_.erase(std::remove_if(layers_.begin(), current, [](const Layer& l) { return l.weight < kUnseen; }), current);
+  layers_.erase(std::remove_if(layers_.begin(), current, [](const Layer& l) { return l.weight < kUnseen; }),
+                current);
 }
 
 void Animated::SendCues(const Motion& motion, float from, float to) {

@@ -48,7 +48,8 @@ bool AnimationMachine::IsDue(const Transition& transition) const {
   // A trigger for the present state is used up; a lasting condition must not hide the rules after it.
   if (current.motion == transition.to && !(known && parameter->isTrigger)) return false;
   const float value = known ? parameter->value : 0;
-  return transition.test == Transition::Test::Above ? value > transition.threshold : value < transition.threshold;
+  return transition.test == Transition::Test::Above ? value > transition.threshold
+                                                    : value < transition.threshold;
 }
 
 void AnimationMachine::Pose() {

@@ -158,7 +158,8 @@ const Motion& AnimationSet::Named(std::string_view motion) const {
   if (const auto found = motions.find(motion); found != motions.end()) return *found->second;
   std::vector<std::string> names;
   for (const auto& entry : motions) names.push_back(entry.first);
-  throw std::invalid_argument("no clip or blend \"" + std::string(motion) + "\"" + SuggestNearest(motion, names));
+  throw std::invalid_argument("no clip or blend \"" + std::string(motion) + "\"" +
+                              SuggestNearest(motion, names));
 }
 
 }  // namespace engine

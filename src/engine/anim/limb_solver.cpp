@@ -11,8 +11,10 @@ struct LimbShape {
   Vec3 bend;        ///< where the middle joint points without a hint, in the figure's space
 };
 
-constexpr LimbShape kLimbs[] = {
-    {"FootL", {0, 0.5f, 1}}, {"FootR", {0, 0.5f, 1}}, {"HandL", {-0.6f, -1, -0.6f}}, {"HandR", {0.6f, -1, -0.6f}}};
+constexpr LimbShape kLimbs[] = {{"FootL", {0, 0.5f, 1}},
+                                {"FootR", {0, 0.5f, 1}},
+                                {"HandL", {-0.6f, -1, -0.6f}},
+                                {"HandR", {0.6f, -1, -0.6f}}};
 constexpr float kClampedGaze = 70;
 constexpr float kWidestEyeTurn = 12;
 
@@ -97,8 +99,8 @@ void LimbSolver::SolveLimb(size_t limb) {
   const Vec3 natural = Normalized(figure_->DirectionToWorld(kLimbs[limb].bend));
   const Vec3 hinted = Lerp(natural, Normalized(figure_->ToWorld(goal.hint) - root), goal.hintWeight);
   const Vec3 bend = Lerp(Normalized(lower.Position() - root), hinted, goal.positionWeight);
-  const Vec3 middle = MiddleJoint(Distance(root, lower.Position()), Distance(lower.Position(), tip.Position()),
-                                  target - root, bend);
+  const Vec3 middle = MiddleJoint(Distance(root, lower.Position()),
+                                  Distance(lower.Position(), tip.Position()), target - root, bend);
   Aim(upper, lower.Position(), root + middle);
   Aim(lower, tip.Position(), target);
   Rotate(tip, Slerp(tip.Rotation(), figure_->Rotation() * goal.rotation, goal.rotationWeight));

@@ -22,7 +22,8 @@ void Skeleton::Pose(std::span<const BoneOffset> pose) {
     Bone& bone = bones_[i];
     const BoneOffset& offset = pose[i];
     if (!bone.object) continue;
-    if (offset.angles != bone.shown.angles) bone.object->SetLocalRotation(bone.rotation * FromAngles(offset.angles));
+    if (offset.angles != bone.shown.angles)
+      bone.object->SetLocalRotation(bone.rotation * FromAngles(offset.angles));
     if (offset.shift != bone.shown.shift) bone.object->SetOffset(bone.position + offset.shift);
     if (offset.growth != bone.shown.growth) bone.object->SetLocalScale(bone.scale * (1.0f + offset.growth));
     bone.shown = offset;

@@ -54,7 +54,8 @@ void Track::PlaceKeys() {
   for (auto key = keys_.begin() + 1; key != keys_.end(); ++key) {
     const auto timed = std::find_if(key, keys_.end(), [](const Key& k) { return k.at != kUnplaced; });
     const float before = key[-1].at;
-    if (timed->at <= before) throw std::invalid_argument(fmt::format("the key after {} is not later", before));
+    if (timed->at <= before)
+      throw std::invalid_argument(fmt::format("the key after {} is not later", before));
     if (timed != key) key->at = before + (timed->at - before) / static_cast<float>(timed - key + 1);
   }
 }

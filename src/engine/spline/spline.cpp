@@ -32,7 +32,7 @@ void Spline::Move(float& fraction, int& direction, float distance, PathEnds ends
 }
 
 void Spline::Append(std::span<const Vec3> worldPositions) {
-  for (const Vec3 position : worldPositions) Insert(PointCount(), object->ToLocal(position));
+  for (const Vec3& position : worldPositions) Insert(PointCount(), object->ToLocal(position));
 }
 
 Ref<Object> Spline::InsertAfter(int index) {

@@ -62,8 +62,7 @@ PathPoint SplinePath::AtDistance(float distance) const {
   const auto to = samples_.begin() + (above - distances_.begin());
   const Vec3 tangent = Normalized(glm::mix(to[-1].tangent, to->tangent, t));
   const Vec3 up = glm::mix(to[-1].up, to->up, t);
-  return {glm::mix(to[-1].position, to->position, t), tangent,
-          Normalized(up - tangent * Dot(up, tangent))};
+  return {glm::mix(to[-1].position, to->position, t), tangent, Normalized(up - tangent * Dot(up, tangent))};
 }
 
 Vec3 SplinePath::MiddleOfSegment(size_t segment) const {
