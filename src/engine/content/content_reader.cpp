@@ -50,12 +50,29 @@ Entity* PickTarget(Object& object, const std::type_info& type, const Address& ad
                          address.ordinal == 0 ? "" : fmt::format(" number {}", address.ordinal)));
 }
 
+Object* FindBelow(const Object& from, const PathStep& step) {
+  if (step.ordinal == 0) return from.Descendant(step.name).Pointer();
+  int seen = 0;
+  for (Object* child : from.ChildList()) {
+    if (child->name == step.name && ++seen == step.ordinal) return child;
+  }
+  return nullptr;
+}
+
+/// What a path's first step stands for: the nearest match, looking outward from `from`.
+Object* FindNearest(Object& from, const PathStep& step) {
+  if (Object* below = FindBelow(from, step)) return below;
+  if (from.name == step.name && step.ordinal == 0) return &from;
+  return from.ParentPointer() ? FindNearest(*from.ParentPointer(), step) : nullptr;
+}
+
 }  // namespace
 
-Object* FindNearest(Object& from, std::string_view name) {
-  if (const Ref<Object> below = from.Descendant(name)) return below.Pointer();
-  if (from.name == name) return &from;
-  return from.ParentPointer() ? FindNearest(*from.ParentPointer(), name) : nullptr;
+PathStep::PathStep(std::string_view text) : name(text) {
+  const size_t open = text.rfind('[');
+  if (open == text.npos || !text.ends_with(']')) return;
+  ordinal = ParseInt(text.substr(open + 1, text.size() - open - 2)).value_or(0);
+  if (ordinal != 0) name = text.substr(0, open);
 }
 
 Entity* ContentReader::Resolve(const std::type_info& type, const Data& data) {
@@ -83,7 +100,7 @@ Object& ContentReader::FindObject(std::string_view path, const Data& where) cons
     if (name == "..") {
       next = object->ParentPointer();
     } else if (name != "." && !name.empty()) {
-      next = first ? FindNearest(*object, name) : object->Descendant(name).Pointer();
+      next = first ? FindNearest(*object, PathStep(name)) : FindBelow(*object, PathStep(name));
     }
     if (!next) {
       std::vector<std::string> known;

@@ -23,7 +23,12 @@ class ContentReader : public Reader {
   Object& FindObject(std::string_view path, const Data& where) const;
 };
 
-/// The object that a path's first name stands for: the nearest of that name, looking outward from `from`.
-Object* FindNearest(Object& from, std::string_view name);
+/// One step of a path. "Cone[2]" is the second child of that name; a bare name has the ordinal 0.
+struct PathStep {
+  explicit PathStep(std::string_view text);
+
+  std::string_view name;
+  int ordinal = 0;
+};
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/content/blueprint.h"
+#include "engine/content/content_reader.h"
 #include "engine/content/parameters.h"
 #include "engine/content/repeats.h"
 #include "engine/core/layers.h"
@@ -53,24 +54,25 @@ struct Found {
   Blueprint* child;
 };
 
-/// Each name of the path is the nearest descendant of that name.
+/// The nearest descendant of the step's name, or with an ordinal that child.
+Found FindBelow(Blueprint& from, const PathStep& step, const Data& where) {
+  std::vector<Blueprint*> queue{&from};
+  std::vector<std::string> known;
+  int skip = std::max(step.ordinal - 1, 0);
+  for (size_t i = 0; i < queue.size(); ++i) {
+    Blueprint* parent = queue[i];
+    for (Blueprint& child : parent->children) {
+      if (child.name == step.name && skip-- == 0) return {parent, &child};
+      if (step.ordinal == 0) queue.push_back(&child);
+      known.push_back(child.name);
+    }
+  }
+  where.Fail(fmt::format("{} has no \"{}\" below it{}", from.name, step.name, SuggestNearest(step.name, known)));
+}
+
 Found FindDescendant(Blueprint& root, const std::string& path, const Data& where) {
   Found found{nullptr, &root};
-  for (const std::string& name : Split(path, "/")) {
-    std::vector<Found> queue{found};
-    size_t i = 0;
-    for (; i < queue.size() && (i == 0 || queue[i].child->name != name); ++i) {
-      Blueprint* parent = queue[i].child;
-      for (Blueprint& child : parent->children) queue.push_back({parent, &child});
-    }
-    if (i == queue.size()) {
-      std::vector<std::string> known;
-      for (const Found& seen : queue) known.push_back(seen.child->name);
-      where.Fail(
-          fmt::format("{} has no \"{}\" below it{}", found.child->name, name, SuggestNearest(name, known)));
-    }
-    found = queue[i];
-  }
+  for (const std::string& step : Split(path, "/")) found = FindBelow(*found.child, PathStep(step), where);
   return found;
 }
 
