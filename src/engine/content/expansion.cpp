@@ -67,7 +67,8 @@ Found FindBelow(Blueprint& from, const PathStep& step, const Data& where) {
       known.push_back(child.name);
     }
   }
-  where.Fail(fmt::format("{} has no \"{}\" below it{}", from.name, step.name, SuggestNearest(step.name, known)));
+  where.Fail(
+      fmt::format("{} has no \"{}\" below it{}", from.name, step.name, SuggestNearest(step.name, known)));
 }
 
 Found FindDescendant(Blueprint& root, const std::string& path, const Data& where) {

@@ -46,7 +46,8 @@ class PathWriter final : public Writer {
   static std::string Selector(const Component& target, const std::type_info& type) {
     const std::vector<Component*>& all = target.object->ComponentList();
     const auto before = [&](const std::type_info& kind) {
-      return std::count_if(all.begin(), std::ranges::find(all, &target), [&](Component* c) { return c->Class().IsA(kind); });
+      return std::count_if(all.begin(), std::ranges::find(all, &target),
+                           [&](Component* c) { return c->Class().IsA(kind); });
     };
     if (type != typeid(Entity) && before(type) == 0) return "";
     return fmt::format(":{}#{}", target.Class().name, before(typeid(target)) + 1);
@@ -101,13 +102,17 @@ void DescribeComponents(const Object& object, Object& base, const ClassInfo& typ
   const std::vector<Component*> now = ComponentsOf(object, type);
   const std::vector<Component*> before = ComponentsOf(base, type);
   if (now.empty()) return description.Set(type.name, "none");
-  if (now.size() < before.size()) throw DataError(fmt::format("{} lacks some of its template's {}", object.Path(), type.name));
+  if (now.size() < before.size())
+    throw DataError(fmt::format("{} lacks some of its template's {}", object.Path(), type.name));
   Data list = Data::List();
   for (size_t i = 0; i < now.size(); ++i) {
-    list.Add(Difference(FieldsOf(*now[i]), FieldsOf(i < before.size() ? *before[i] : TheStage().Attach(base, type))));
+    list.Add(Difference(FieldsOf(*now[i]),
+                        FieldsOf(i < before.size() ? *before[i] : TheStage().Attach(base, type))));
   }
-  const bool unchanged = std::ranges::all_of(list.Items(), [](const Data& fields) { return fields.Entries().empty(); });
-  if (!unchanged || now.size() > before.size()) description.Set(type.name, now.size() == 1 ? list.Items()[0] : list);
+  const bool unchanged =
+      std::ranges::all_of(list.Items(), [](const Data& fields) { return fields.Entries().empty(); });
+  if (!unchanged || now.size() > before.size())
+    description.Set(type.name, now.size() == 1 ? list.Items()[0] : list);
 }
 
 void DescribeChanges(const Object& object, Object& base, Data& description);
@@ -120,7 +125,8 @@ void DescribeChildren(const Object& object, Object& base, Data& description) {
     const Object* child = next < object.ChildList().size() ? object.ChildList()[next] : nullptr;
     const auto originOf = [](const Object& of) { return of.origin ? *of.origin : Data(); };
     if (!child || child->name != original->name || !(originOf(*child) == originOf(*original))) {
-      Data earlier = std::exchange(removed, Data::List({StepTo(*original)}));  // last first: ordinals stay true
+      Data earlier =
+          std::exchange(removed, Data::List({StepTo(*original)}));  // last first: ordinals stay true
       for (const Data& step : earlier.Items()) removed.Add(step);
       continue;
     }

@@ -46,7 +46,8 @@ children:
 
   std::vector<Vec3> PlacesOf(const std::string& child) {
     std::vector<Vec3> places;
-    for (const Ref<Object>& copy : Make("children: [" + child + "]")->Children()) places.push_back(copy->Position());
+    for (const Ref<Object>& copy : Make("children: [" + child + "]")->Children())
+      places.push_back(copy->Position());
     return places;
   }
 };
@@ -57,9 +58,10 @@ TEST_F(Content, AUseTakesParametersOverridesAndFurtherChildren) {
   - use: Test/Post
     with: {height: 6, lit: true}
     Probe: {mood: Wild, peer: "Bolt[2]"}
-    override: {Top: {Probe: {number: 9}}, "Bolt[3]": {Probe: none}}
+    override: {Top: {Probe: {number: 9}}, "Bolt[1]": {Probe: none}}
     remove: [Bolt]
-    children: [{name: Sign}])")->Child("Post");
+    children: [{name: Sign}])")
+                        ->Child("Post");
   const Ref<Probe> probe = post->Get<Probe>();
   EXPECT_EQ(probe->text, "post 6");
   EXPECT_EQ(probe->mood, Probe::Mood::Wild);
@@ -86,7 +88,9 @@ TEST_F(Content, RepeatsPlaceTheirCopies) {
 
   const std::string scatter = "{scatter: {count: 30, area: [40, 40], seed: 2, avoid: [[-20, -20, 0, 20]]}}";
   EXPECT_EQ(PlacesOf(scatter), PlacesOf(scatter));
-  EXPECT_THAT(PlacesOf(scatter), testing::AllOf(testing::SizeIs(30), testing::Each(testing::Truly([](Vec3 at) { return at.x > 0; }))));
+  EXPECT_THAT(
+      PlacesOf(scatter),
+      testing::AllOf(testing::SizeIs(30), testing::Each(testing::Truly([](Vec3 at) { return at.x > 0; }))));
 }
 
 TEST_F(Content, AMistakeNamesItsFileAndLineAndTheNearestValidName) {
@@ -107,14 +111,17 @@ TEST_F(Content, AMistakeNamesItsFileAndLineAndTheNearestValidName) {
       {"at: [1, 2}", "did not find expected"},
   };
   for (const auto& [line, message] : cases) {
-    EXPECT_THAT(ErrorOf("tag: T\n" + line), testing::AllOf(HasSubstr("Test/Bad.yaml:2: "), HasSubstr(message)));
+    EXPECT_THAT(ErrorOf("tag: T\n" + line),
+                testing::AllOf(HasSubstr("Test/Bad.yaml:2: "), HasSubstr(message)));
   }
   EXPECT_TRUE(RootObjects().empty());
   EXPECT_EQ(TakeTrace(), "");
 }
 
 TEST_F(Content, EqualDescriptionsShareOneAsset) {
-  const auto flavourOf = [&](const std::string& text) { return Make<Taster>("Taster: {flavour: " + text + "}")->flavour; };
+  const auto flavourOf = [&](const std::string& text) {
+    return Make<Taster>("Taster: {flavour: " + text + "}")->flavour;
+  };
   EXPECT_EQ(flavourOf("Test/Mint"), Load<Flavour>("Test/Mint"));
   EXPECT_EQ(flavourOf("{strength: 3}"), flavourOf("{strength: 3}"));
   EXPECT_EQ(flavourOf("{use: Test/Mint, with: {dose: 2}}")->strength, 20);

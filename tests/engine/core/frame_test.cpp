@@ -113,9 +113,9 @@ TEST_F(Frame, ARoutineStartsAtOnceNestsAndWaitsForACondition) {
 }
 
 TEST_F(Frame, ARoutineEndedFromInsideFreesItsLocalsAndGoesNoFurther) {
-  const std::function<void(Probe&)> endings[] = {
-      [](Probe& p) { p.StopRoutines(); }, [](Probe& p) { p.object->SetActive(false); },
-      [](Probe& p) { p.object->DestroyNow(); }};
+  const std::function<void(Probe&)> endings[] = {[](Probe& p) { p.StopRoutines(); },
+                                                 [](Probe& p) { p.object->SetActive(false); },
+                                                 [](Probe& p) { p.object->DestroyNow(); }};
   for (const auto& end : endings) {
     for (const char* moment : {"start", "inner", "middle"}) {
       const Ref<Probe> runner = NewObject("r")->Add<Probe>();

@@ -19,7 +19,8 @@ class LoudProbe : public Probe {
 
 ENUM(Probe::Mood, Calm, Wild);
 RECORD(Probe::Link, FIELDS(to, weight));
-COMPONENT(Probe, Component, FIELDS(number, text, mood, color, other, peer, links, fired, counted), METHODS(Ping, Take, Point));
+COMPONENT(Probe, Component, FIELDS(number, text, mood, color, other, peer, links, fired, counted),
+          METHODS(Ping, Take, Point));
 COMPONENT(LoudProbe, Probe);
 
 void Probe::Note(const std::string& hook) {
@@ -30,7 +31,8 @@ void Probe::Note(const std::string& hook) {
 std::string TakeTrace(bool withFrames) {
   std::vector<std::string> entries = std::exchange(RunState<Trace>().entries, {});
   std::erase_if(entries, [&](const std::string& entry) {
-    return !withFrames && (entry.ends_with(".step") || entry.ends_with(".frame") || entry.ends_with(".after"));
+    return !withFrames &&
+           (entry.ends_with(".step") || entry.ends_with(".frame") || entry.ends_with(".after"));
   });
   return Join(entries, " ");
 }
@@ -42,7 +44,9 @@ using testing::HasSubstr;
 
 class Objects : public WorldTest {
  protected:
-  Ref<Probe> MakeProbe(const std::string& name, const Ref<Object>& parent = {}) { return NewObject(name, parent)->Add<Probe>(); }
+  Ref<Probe> MakeProbe(const std::string& name, const Ref<Object>& parent = {}) {
+    return NewObject(name, parent)->Add<Probe>();
+  }
 };
 
 TEST_F(Objects, HooksRunParentsFirstAndNotBeforeActivation) {
@@ -80,7 +84,8 @@ TEST_F(Objects, DestructionWaitsForTheFramesEndAndMayBeRepeated) {
 TEST_F(Objects, AnyHookMayDestroyAnyObjectAtOnce) {
   for (const char* hook : {"enabled", "first", "step", "frame", "after", "ping", "disabled", "destroyed"}) {
     for (const int victim : {0, 1, 2, 3}) {
-      const Ref<Object> root = Make("{name: root, active: false, Probe: {}, children: [{Probe: {}, repeat: {count: 3}}]}");
+      const Ref<Object> root =
+          Make("{name: root, active: false, Probe: {}, children: [{Probe: {}, repeat: {count: 3}}]}");
       const std::vector<Ref<Probe>> probes = root->GetAllInChildren<Probe>(Search::All);
       probes[2]->on[hook] = [&] {
         if (probes[victim]) probes[victim]->object->DestroyNow();
@@ -92,7 +97,9 @@ TEST_F(Objects, AnyHookMayDestroyAnyObjectAtOnce) {
       EXPECT_FALSE(probes[victim]) << hook;
       if (root) root->DestroyNow();
       const std::vector<std::string> trace = Split(TakeTrace(), " ");
-      const auto count = [&](const char* end) { return std::ranges::count_if(trace, [&](auto& s) { return s.ends_with(end); }); };
+      const auto count = [&](const char* end) {
+        return std::ranges::count_if(trace, [&](auto& s) { return s.ends_with(end); });
+      };
       EXPECT_EQ(count(".created"), count(".destroyed")) << hook << victim;
       EXPECT_EQ(count(".enabled"), count(".disabled")) << hook << victim;
     }
@@ -124,7 +131,8 @@ TEST_F(Objects, ACopyRemapsWhatLeadsInsideAndKeepsWhatLeadsOut) {
 }
 
 TEST_F(Objects, ACallByNameIsVirtualAndReachesEveryCreatedComponent) {
-  const auto a = Make("{name: a, Probe: {enabled: false}, LoudProbe: {}, children: [{name: b, active: false, Probe: {}}]}");
+  const auto a = Make(
+      "{name: a, Probe: {enabled: false}, LoudProbe: {}, children: [{name: b, active: false, Probe: {}}]}");
   a->SetActive(false);
   TakeTrace();
   a->Send("Ping", 7);
@@ -148,7 +156,8 @@ TEST_F(Objects, EventsPassTheirValueOrAConstantAndListenersEndWithTheirOwner) {
 }
 
 TEST_F(Objects, PosesComposeAndReparentingKeepsTheWorldPose) {
-  const auto parent = Make("{at: [10, 0, 0], turn: 90, scale: 2, children: [{at: [0, 0, 1], turn: [30, 0, 0]}]}");
+  const auto parent =
+      Make("{at: [10, 0, 0], turn: 90, scale: 2, children: [{at: [0, 0, 1], turn: [30, 0, 0]}]}");
   const Ref<Object> child = parent->Child(0);
   EXPECT_THAT(child->Position(), IsNear(Vec3(12, 0, 0), 1e-4));
   EXPECT_THAT(child->Angles(), IsNear(Vec3(30, 90, 0), 1e-3));
@@ -162,7 +171,7 @@ TEST_F(Objects, PosesComposeAndReparentingKeepsTheWorldPose) {
   child->Face(Vec3(0));
   EXPECT_THAT(child->Position(), IsNear(Vec3(10, 0, 0), 1e-4));
   EXPECT_THAT(child->Angles(), IsNear(Vec3(30, 90, 0), 1e-3));
-  for (const Vec3 angles : {Vec3(350, 20, 200), Vec3(0, 180, 0), Vec3(90, 40, 0)}) {
+  for (const Vec3& angles : {Vec3(350, 20, 200), Vec3(0, 180, 0), Vec3(90, 40, 0)}) {
     EXPECT_THAT(ToAngles(FromAngles(angles)), IsNear(angles, 0.05));
   }
 }
