@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "engine/core/core.h"
 #include "engine/platform/device.h"
 #include "promotion/promotion_test.h"
@@ -71,12 +69,14 @@ TEST_F(StartUpTest, TheInstallIsReportedUntilTheServerConfirmsIt) {
 }
 
 TEST_F(StartUpTest, ABadFlagReplyIsRetriedOnceUnlessItIsARefusal) {
+  const std::string countless = engine::Join(std::vector<std::string>(50'000, "0"), ",");
   const std::pair<test::HttpReply, int> cases[] = {
       {{"<html>", 500}, 2},
       {{R"({"code":"0000","enable_promote_other":tr)"}, 2},
       {{R"({"code":"0000","enable_promote_other":true,"game_id":[1]})"}, 2},
       {{R"({"code":"0000 ","enable_promote_other":true})"}, 2},
       {{"null"}, 2},
+      {{R"({"code":"0000","enable_promote_other":true,"padding":[)" + countless + "]}"}, 2},
       {{std::string(3 << 20, ' ')}, 2},
       {{R"({"code":"2001"})"}, 1},
   };

@@ -10,6 +10,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr size_t kMaxDepth = 64;
+constexpr size_t kMaxKeys = 1000;  // of one object: each key is compared with those before it
 
 /// Builds Data from the parser's events, without recursion.
 class JsonBuilder final : public Json::json_sax_t {
@@ -30,6 +31,7 @@ class JsonBuilder final : public Json::json_sax_t {
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
   bool key(std::string& name) override {
+    if (open_.back().data.Entries().size() >= kMaxKeys) here_.Fail("too many keys");
     open_.back().key = std::move(name);
     return true;
   }

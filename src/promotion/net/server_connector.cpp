@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/net/fetch.h"
 #include "engine/platform/device.h"
@@ -20,6 +22,8 @@ namespace {
 using JsonCustom::ToJson;
 
 constexpr std::string_view kSuccessCode = "0000";
+// Replies are read within a frame. This many commas are some 200 games with five media each.
+constexpr int kMaxReplyCommas = 10'000;
 
 const PromotionSettings& Settings() { return engine::RunState<PromotionSettings>(); }
 
@@ -60,7 +64,8 @@ template <class Reply>
 void HandleReply(const std::string& path, const std::string& body, const engine::WebReply& web,
                  const Callbacks<Reply>& then) {
   if (!web.error.empty()) return Fail(then, "www.Error:" + web.error + " www.Text " + web.body);
-  std::optional<Reply> reply = JsonCustom::ToObject<Reply>(web.body);
+  std::optional<Reply> reply;
+  if (std::ranges::count(web.body, ',') <= kMaxReplyCommas) reply = JsonCustom::ToObject<Reply>(web.body);
   if (!reply || reply->code != kSuccessCode) {
     PromotDebug::LogError(fmt::format(
         "Fail Request:\n json:({0}). \nignoreSSLCertificate:({1}). \n error:({2}). \n Text:({3})\n", body,
