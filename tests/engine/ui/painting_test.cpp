@@ -1,0 +1,78 @@
+#include "engine/platform/screen.h"
+#include "engine/render/display.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+class UiPainting : public test::WorldTest {
+ protected:
+  UiPainting() {
+    TheScreen().width = TheScreen().height = 160;
+    Make("{Canvas: {sortOrder: -9}, Image: {color: '#000'}}");
+  }
+
+  Bitmap Picture(const std::string& children) {
+    const Ref<Object> canvas = Make("{Canvas: {}, children: [" + children + "]}");
+    Frames();
+    Bitmap picture = TheDisplay().Screenshot();
+    canvas->DestroyNow();
+    return picture;
+  }
+
+  /// A letter for each of 4 by 4 sample points, row by row from the top: Red, Blue, half red (r) or nothing.
+  static std::string Sampled(const Bitmap& picture) {
+    std::string letters;
+    for (int y = 18; y < 160; y += 40) {
+      for (int x = 20; x < 160; x += 40) {
+        const Pixel pixel = picture.At(x, y);
+        letters += pixel.b > 200 ? 'B' : pixel.r > 220 ? 'R' : pixel.r > 100 ? 'r' : '.';
+      }
+      if (y < 120) letters += ' ';
+    }
+    return letters;
+  }
+};
+
+TEST_F(UiPainting, HoldsOrderFillsMasksAndFades) {
+  const std::string red = "{Image: {color: '#f00'}}";
+  const auto filled = [](const std::string& keys) { return "{Image: {color: '#f00', " + keys + "}}"; };
+  const std::string corner = "Rect: {anchor: TopLeft, size: 80}, Image: {color: '#00f'}";
+  const std::pair<std::string, std::string> cases[] = {
+      {red + ", {" + corner + "}", "BBRR BBRR RRRR RRRR"},
+      {"{" + corner + "}, " + red, "RRRR RRRR RRRR RRRR"},
+      {"{" + corner + ", Canvas: {sortOrder: 1}}, " + red, "BBRR BBRR RRRR RRRR"},
+      {filled("fill: Rightward, fillAmount: 0.25"), "R... R... R... R..."},
+      {filled("fill: Downward, fillAmount: 0.5"), "RRRR RRRR .... ...."},
+      {filled("fill: Upward, fillAmount: -1"), ".... .... .... ...."},
+      {filled("fill: Clockwise, fillAmount: 0.75"), "..RR ..RR RRRR RRRR"},
+      {filled("fill: Anticlockwise, fillAmount: 0.25, fillStart: 180"), ".... .... ..RR ..RR"},
+      {"{Rect: {size: 80}, Mask: {}, children: [{at: [80, 0], Rect: {size: 160}, Image: {color: '#f00'}}]}",
+       ".... ..R. ..R. ...."},
+      {"{Mask: {corner: 80}, children: [" + red + "]}", ".RR. RRRR RRRR .RR."},
+      {"{CanvasGroup: {alpha: 0.5}, children: [" + red + "]}", "rrrr rrrr rrrr rrrr"},
+      {filled("sprite: Ui/Sprites/Round, corner: 20"), "RRRR RRRR RRRR RRRR"},
+      {filled("sprite: Ui/Sprites/Round, corner: 500"), ".RR. RRRR RRRR .RR."},
+  };
+  for (const auto& [children, expected] : cases) EXPECT_EQ(Sampled(Picture(children)), expected) << children;
+}
+
+TEST_F(UiPainting, TextShrinksIntoItsRectangleAndTakesItsColours) {
+  const Bitmap picture = Picture(
+      "{Rect: {size: [80, 40]}, Text: {text: 'W<color=#0000ff>WW</color>', icon: star, size: 60, color: '#f00'}}");
+  int red = 0, blue = 0, outside = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const Pixel pixel = picture.At(x, y);
+      red += pixel.r > 200;
+      blue += pixel.b > 200;
+      outside += (pixel.r > 50 || pixel.b > 50) && (std::abs(x - 80) > 41 || std::abs(y - 80) > 21);
+    }
+  }
+  EXPECT_GT(red, 100);
+  EXPECT_GT(blue, 100);
+  EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+}  // namespace engine
