@@ -35,7 +35,8 @@ std::vector<Object*> ShownObjects() {
   std::vector<Object*> objects;
   for (Component* component : AllComponents()) {
     const bool isUi = dynamic_cast<Rect*>(component) || dynamic_cast<UiElement*>(component);
-    if (isUi && (objects.empty() || objects.back() != component->object)) objects.push_back(component->object);
+    if (isUi && (objects.empty() || objects.back() != component->object))
+      objects.push_back(component->object);
   }
   std::erase_if(objects, [](const Object* object) { return !IsShown(*object); });
   return objects;
@@ -78,7 +79,9 @@ std::vector<Object*> Matches(const std::string& target) {
 }
 
 bool HoldsWords(std::string_view text, std::string_view words) {
-  const auto isEdge = [&](size_t at) { return at >= text.size() || !std::isalnum(static_cast<unsigned char>(text[at])); };
+  const auto isEdge = [&](size_t at) {
+    return at >= text.size() || !std::isalnum(static_cast<unsigned char>(text[at]));
+  };
   for (size_t at = text.find(words); at != text.npos; at = text.find(words, at + 1)) {
     if ((at == 0 || isEdge(at - 1)) && isEdge(at + words.size())) return true;
   }
@@ -124,7 +127,8 @@ Vec2 Aim(Driver& driver, const std::string& target) {
       if (IsUncovered(*match)) return ScreenCenterOf(*match);
     }
     if (Time().real < deadline && !driver.HasQuit()) continue;
-    if (matches.empty()) throw Failure(fmt::format("\"{}\" is not shown{}", target, SuggestNearest(target, ShownTexts())));
+    if (matches.empty())
+      throw Failure(fmt::format("\"{}\" is not shown{}", target, SuggestNearest(target, ShownTexts())));
     const Ref<Object> cover = TopmostOver(*matches[0]);
     throw Failure(matches[0]->Path() + (cover ? " is covered by " + cover->Path() : " takes no touches"));
   }

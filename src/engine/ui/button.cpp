@@ -8,7 +8,7 @@ namespace engine {
 
 COMPONENT(Control, Component, FIELDS(interactable, pressScale), METHODS(SetInteractable));
 COMPONENT(Button, Control, FIELDS(onClick));
-COMPONENT(Toggle, Control, FIELDS(isOn, onMark, offMark, group, onChanged), METHODS(SetOn));
+COMPONENT(Toggle, Control, FIELDS(isOn, onMark, offMark, exclusive, onChanged), METHODS(SetOn));
 
 namespace {
 
@@ -49,12 +49,12 @@ void Toggle::SetOn(bool on) {
   if (isOn == on) return;
   isOn = on;
   ShowMarks();
-  if (on && group) SwitchOffOthers();
+  if (on && exclusive) SwitchOffOthers();
   onChanged.Raise(on);
 }
 
 void Toggle::OnClick(const PointerEvent&) {
-  if (IsInteractable(*object)) SetOn(!isOn || group);
+  if (IsInteractable(*object)) SetOn(!isOn || exclusive);
 }
 
 void Toggle::ShowMarks() {
@@ -63,8 +63,9 @@ void Toggle::ShowMarks() {
 }
 
 void Toggle::SwitchOffOthers() {
-  for (const Ref<Toggle>& other : group->GetAllInChildren<Toggle>(Search::All)) {
-    if (other && other.Pointer() != this && other->group == group) other->SetOn(false);
+  for (const Ref<Object>& sibling : object->Parent()->Children()) {
+    Toggle* other = sibling ? sibling->Find<Toggle>() : nullptr;
+    if (other && other != this) other->SetOn(false);
   }
 }
 

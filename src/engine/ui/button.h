@@ -39,13 +39,13 @@ class Button : public Control, public ClickListener {
   void OnClick(const PointerEvent& event) override;
 };
 
-/// A switch. Toggles that name the same `group` object, and lie below it, are on one at a time.
+/// A switch, a tick box or a tab.
 class Toggle : public Control, public ClickListener {
  public:
-  bool isOn = false;    ///< code changes it with SetOn
-  Ref<Object> onMark;   ///< active while on
-  Ref<Object> offMark;  ///< active while off
-  Ref<Object> group;
+  bool isOn = false;       ///< code changes it with SetOn
+  Ref<Object> onMark;      ///< active while on
+  Ref<Object> offMark;     ///< active while off
+  bool exclusive = false;  ///< going on switches its siblings off, and a click never switches it off
   Event<bool> onChanged;
 
   /// Raises the event only on a change.

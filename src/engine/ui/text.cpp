@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kShrinkStep = 0.94f;
-constexpr float kSmallestShare = 0.35f;
+constexpr float kSmallestShare = 0.25f;
 
 /// Small letters are prepared larger than they are shown, which keeps them crisp between pixels.
 float RasterSize(float emPixels) { return emPixels < 48 ? emPixels * 1.5f : emPixels; }

@@ -59,7 +59,8 @@ TEST_F(UiPainting, HoldsOrderFillsMasksAndFades) {
 
 TEST_F(UiPainting, TextShrinksIntoItsRectangleAndTakesItsColours) {
   const Bitmap picture = Picture(
-      "{Rect: {size: [80, 40]}, Text: {text: 'W<color=#0000ff>WW</color>', icon: star, size: 60, color: '#f00'}}");
+      "{Rect: {size: [80, 40]}, Text: {text: 'W<color=#0000ff>WW</color>', icon: star, size: 60, color: "
+      "'#f00'}}");
   int red = 0, blue = 0, outside = 0;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {

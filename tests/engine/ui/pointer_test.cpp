@@ -10,10 +10,7 @@ namespace {
 using test::IsNear;
 
 /// Writes down the pointer events that reach it.
-class PointerDiary : public Component,
-                     public PressListener,
-                     public ClickListener,
-                     public HoverListener {
+class PointerDiary : public Component, public PressListener, public ClickListener, public HoverListener {
  public:
   std::string entries;
 
@@ -61,7 +58,8 @@ TEST_F(UiPointer, FindsTheTopmostObject) {
       {"{name: Top, Image: {}, scale: 0}", "Floor"},
       {"{name: Top, Image: {}, scale: [1, 1, 0]}", "Top"},
       {"{CanvasGroup: {takesHits: false}, children: [{name: Top, Image: {}}]}", "Floor"},
-      {"{at: [99, 0], Rect: {size: 9}, Mask: {}, children: [{name: Top, Rect: {size: 999}, Image: {}}]}", "Floor"},
+      {"{at: [99, 0], Rect: {size: 9}, Mask: {}, children: [{name: Top, Rect: {size: 999}, Image: {}}]}",
+       "Floor"},
       {"{name: Top, Canvas: {sortOrder: -2}, Image: {}}", "Floor"},
       {"{children: [{name: Top, Canvas: {sortOrder: 2}, Image: {}}, {name: Later, Image: {}}]}", "Top"},
       {"{name: Top, at: [60, 0], turn: [0, 0, 90], Rect: {size: [10, 140]}, Image: {}}", "Top"},
@@ -76,7 +74,8 @@ TEST_F(UiPointer, FindsTheTopmostObject) {
 
 TEST_F(UiPointer, ReachesCanvasesThroughACamera) {
   Make("{at: [5, 0, 0], turn: 90, Camera: {}}");
-  const Ref<Object> sign = Make("{at: [15, 0, 0], turn: 90, scale: 0.01, Rect: {size: 200}, Canvas: {space: World}, Image: {}}");
+  const Ref<Object> sign =
+      Make("{at: [15, 0, 0], turn: 90, scale: 0.01, Rect: {size: 200}, Canvas: {space: World}, Image: {}}");
   const Ref<Object> wall = Make("{Canvas: {space: Camera, distance: 30}, CanvasScaler: {}, Image: {}}");
   EXPECT_EQ(UiObjectAt(kMiddle + 20.0f), sign);
   EXPECT_EQ(UiObjectAt({5, 5}), wall);
@@ -87,8 +86,8 @@ TEST_F(UiPointer, ReachesCanvasesThroughACamera) {
 
 TEST_F(UiPointer, EventsRiseToTheFirstListener) {
   const auto outer = Put<PointerDiary>("{PointerDiary: {}}");
-  const auto inner =
-      Make("{Rect: {size: 100}, PointerDiary: {}, children: [{Image: {}}]}", outer->object)->Get<PointerDiary>();
+  const auto inner = Make("{Rect: {size: 100}, PointerDiary: {}, children: [{Image: {}}]}", outer->object)
+                         ->Get<PointerDiary>();
   Tap();
   EXPECT_EQ(std::exchange(inner->entries, ""), "enter down up click exit ");
   EXPECT_EQ(outer->entries, "enter exit ");
@@ -128,7 +127,8 @@ TEST_F(UiPointer, AGroupDisablesItsButtons) {
 }
 
 TEST_F(UiPointer, OneTabIsOnAndEventsNeedAChange) {
-  const auto first = Put<Toggle>("{children: [{use: Ui/Tab, with: {isOn: true}}, {use: Ui/Tab, at: [200, 0]}]}");
+  const auto first =
+      Put<Toggle>("{children: [{use: Ui/Tab, with: {isOn: true}}, {use: Ui/Tab, at: [200, 0]}]}");
   std::vector<bool> changes;
   first->onChanged.Listen(first.Pointer(), [&](bool on) { changes.push_back(on); });
   Tap();
