@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+
+namespace PromotSystem {
+
+/// The full-screen list of the maker's other games.
+class PromotMoreGamesList : public engine::Component {
+ public:
+  static engine::Ref<PromotMoreGamesList> Instance();
+
+  void InitWithCheckTimeout() {}
+  /// Exactly one of the callbacks runs: `success` if the list was shown.
+  void ShowAndCheckAfterTimeout(std::function<void()> success, std::function<void()> fail,
+                                bool checkAllowMoreGames, bool checkSplash);
+};
+
+}  // namespace PromotSystem
