@@ -82,12 +82,19 @@ void Device::CopyScene(uint32_t framebuffer) {
   glBindTexture(GL_TEXTURE_2D, scene_->Resolve());
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  const Program& program = programs_.Use(kSmoothingShader);
-  const Vec2 reach = smoothing_ == Smoothing::Filter ? 1.f / Vec2(scene_->Size()) : Vec2(0);
-  glUniform4f(program.tiling, reach.x, reach.y, 0, 0);
   glBindVertexArray(noVertices_);
+  programs_.Use(kCopyShader);
+  glDepthMask(true);
+  glDepthFunc(GL_ALWAYS);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(false);
+  glDepthFunc(GL_LEQUAL);
+  if (smoothing_ != Smoothing::Filter) return;
+
+  // Only the depth test lets a software renderer skip the pixels that lie on no edge.
+  const Vec2 pixel = 1.f / Vec2(scene_->Size());
+  glUniform4f(programs_.Use(kSmoothingShader).tiling, pixel.x, pixel.y, 0, 0);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

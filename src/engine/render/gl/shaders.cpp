@@ -285,16 +285,30 @@ void main() {
 )",
     false};
 
-const ShaderSource kSmoothingShader = {
-    R"(
+constexpr std::string_view kWholeScreen = R"(
 out vec2 at;
 
 void main() {
   at = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
   gl_Position = vec4(at * 2.0 - 1.0, 0.0, 1.0);
 }
-)",
-    R"(
+)";
+
+const ShaderSource kCopyShader = {kWholeScreen, R"(
+uniform sampler2D picture;
+out vec4 pixel;
+
+void main() {
+  ivec2 here = ivec2(gl_FragCoord.xy);
+  pixel = texelFetch(picture, here, 0);
+  // The derivatives see the other pixels of this 2x2 block; one more look sees past its corner.
+  vec3 outside = texelFetch(picture, max(here + (here & 1) * 2 - 1, 0), 0).rgb;
+  vec3 change = max(fwidth(pixel.rgb), abs(outside - pixel.rgb));
+  gl_FragDepth = step(0.13, change.r + change.g + change.b);
+}
+)", false};
+
+const ShaderSource kSmoothingShader = {kWholeScreen, R"(
 uniform sampler2D picture;
 uniform vec4 tiling;  // xy: the size of a pixel
 in vec2 at;
