@@ -96,6 +96,7 @@ Extent Measure(const Object& subject) {
 void Describe(const std::string& path, const Object& subject) {
   size_t triangles = 0;
   for (const MeshRenderer* renderer : ShownMeshes(subject)) triangles += renderer->mesh->TriangleCount();
+  if (triangles == 0) return fmt::print("{}\n", path);
   const Extent extent = ExtentOf(ShownMeshes(subject));
   const Vec3 min = extent.Min(), max = extent.Max();
   fmt::print("{}: x {:.2f}..{:.2f}  y {:.2f}..{:.2f}  z {:.2f}..{:.2f}  {} triangles\n", path, min.x, max.x,
@@ -114,7 +115,7 @@ class Studio {
     const View view = Aim(extent, side, size);
     ground_->SetActive(!options_.bare && !subject.GetInChildren<Terrain>());
     ground_->SetPosition(kUp * (std::min(extent.Min().y, 0.f) - 0.01f));
-    sun_->SetAngles({50, options_.top ? 40 : Heading(view.Forward()) - 48, 0});
+    sun_->SetAngles({50, options_.top ? 40 : Heading(view.Forward()) - 25, 0});
 
     ViewRequest request{view};
     if (options_.eye.empty() || Length(extent.half) < 30)
@@ -147,9 +148,9 @@ class Studio {
               {0, 0},
               size};
     }
-    const Extent padded{extent.middle, extent.half * 1.06f};
-    if (options_.top) return View::Framing(padded, 0, 90, {.orthographic = true}, size);
-    return View::Framing(padded, side.x, side.y, {.fieldOfView = asked > 0 ? asked : 30, .farClip = 1500},
+    const std::array<Vec3, 8> corners = extent.Corners();
+    if (options_.top) return View::Framing(corners, 0, 90, {.orthographic = true}, size);
+    return View::Framing(corners, side.x, side.y, {.fieldOfView = asked > 0 ? asked : 30, .farClip = 1500},
                          size);
   }
 

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr std::array kSlots = {"ground", "two", "cliff", "bottom"};
+/// Slopes are lit as if they were steeper, or gentle hills would look flat under a high sun.
+constexpr Vec3 kRelief{1.7f, 1, 1.7f};
 enum Slot { kGround, kTwo, kCliff, kBottom };
 
 /// Lines that close up towards the foot of the hills, where they are seen from near.
@@ -80,7 +82,7 @@ Mesh Hills::BuildMesh() const {
       const float shade = 0.93f + 0.07f * Noise(Vec2(corner.x, corner.z) / 23.f + 40.f);
       bySlot[slot].push_back(static_cast<uint32_t>(mesh.positions.size()));
       mesh.positions.push_back(corner);
-      mesh.normals.push_back(normal);
+      mesh.normals.push_back(glm::normalize(normal * kRelief));
       mesh.uvs.emplace_back(corner.x, corner.z);
       mesh.colors.push_back({shade, shade, shade, 1});
     }

@@ -40,6 +40,14 @@ std::vector<const MeshRenderer*> ShownMeshes(const Object& root) {
   return shown;
 }
 
+std::vector<Vec3> PointsOf(const std::vector<const MeshRenderer*>& renderers) {
+  std::vector<Vec3> points;
+  for (const MeshRenderer* renderer : renderers) {
+    for (const Vec3& position : renderer->mesh->positions) points.push_back(renderer->object->ToWorld(position));
+  }
+  return points;
+}
+
 Extent ExtentOf(const std::vector<const MeshRenderer*>& renderers) {
   if (renderers.empty()) return {};
   Extent extent = renderers.front()->WorldExtent();

@@ -32,6 +32,8 @@ class MeshRenderer : public Renderer {
 
 /// The enabled mesh renderers of an object and of the children that it shows; this works on templates too.
 std::vector<const MeshRenderer*> ShownMeshes(const Object& root);
+/// Every vertex of some mesh renderers, in the world.
+std::vector<Vec3> PointsOf(const std::vector<const MeshRenderer*>& renderers);
 /// The box around some mesh renderers; a point at the origin for none.
 Extent ExtentOf(const std::vector<const MeshRenderer*>& renderers);
 

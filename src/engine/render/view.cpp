@@ -1,6 +1,7 @@
 #include "engine/render/view.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -49,23 +50,28 @@ bool Frustum::Touches(const Extent& extent) const {
   });
 }
 
-View View::Framing(const Extent& target, float yaw, float pitch, Lens lens, Vec2 size) {
-  View view{.lens = lens, .size = size};
-  view.rotation = FromAngles({pitch, yaw, 0});
-  const float radius = std::max(glm::length(target.half), 0.01f);
-  const Vec2 slope = view.HalfSpan(1);
-  float distance = lens.orthographic ? radius * 2 : 0;
-  float zoom = 0;
-  for (const Vec3& corner : target.Corners()) {
-    const Vec3 seen = glm::conjugate(view.rotation) * (corner - target.middle);
-    const float needed = std::max(std::abs(seen.x) / slope.x, std::abs(seen.y) / slope.y);
-    zoom = std::max(zoom, needed);
-    if (!lens.orthographic) distance = std::max(distance, needed - seen.z);
+View View::Framing(std::span<const Vec3> points, float yaw, float pitch, Lens lens, Vec2 size) {
+  constexpr float kMargin = 1.06f;
+  View view{.rotation = FromAngles({pitch, yaw, 0}), .lens = lens, .size = size};
+  if (points.empty()) return view;
+  // Each side of the picture is a plane, pushed out until it touches the outermost point.
+  const Vec2 slope = lens.orthographic ? Vec2(0) : view.HalfSpan(1) / kMargin;
+  Vec3 low(FLT_MAX), high(-FLT_MAX);
+  for (const Vec3& point : points) {
+    const Vec3 seen = glm::conjugate(view.rotation) * point;
+    low = glm::min(low, seen + Vec3(slope * seen.z, 0));
+    high = glm::max(high, seen - Vec3(slope * seen.z, 0));
   }
-  if (lens.orthographic) view.lens.halfHeight *= zoom;
-  view.eye = target.middle - view.Forward() * distance;
-  view.lens.nearClip = distance * 0.03f;
-  view.lens.farClip = std::max(lens.farClip, distance + radius);
+  const Vec2 half = Vec2(high - low) / 2.f;
+  float depth = low.z - 1;
+  if (lens.orthographic) {
+    view.lens.halfHeight = std::max({half.y, half.x * size.y / size.x, 0.01f}) * kMargin;
+  } else {
+    depth = std::min(-std::max(half.x / slope.x, half.y / slope.y), low.z - 0.01f);
+  }
+  view.eye = view.rotation * Vec3(Vec2(low + high) / 2.f, depth);
+  view.lens.nearClip = (low.z - depth) * 0.1f;
+  view.lens.farClip = std::max(lens.farClip, (high.z - depth) * 1.1f);
   return view;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/core/math.h"
 
@@ -49,8 +50,8 @@ struct View {
   Vec2 origin{0};
   Vec2 size{1};
 
-  /// Looks at `target` from the given direction, from just far enough to see all of it.
-  static View Framing(const Extent& target, float yaw, float pitch, Lens lens, Vec2 size);
+  /// Looks in the given direction, from just far enough to see all the points.
+  static View Framing(std::span<const Vec3> points, float yaw, float pitch, Lens lens, Vec2 size);
 
   Vec3 Right() const { return rotation * kRight; }
   Vec3 Up() const { return rotation * kUp; }

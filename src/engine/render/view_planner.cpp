@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// With the default sky light, a sun of intensity 1 shows a flat roof in its authored colour.
-constexpr float kSunPower = 0.68f;
+constexpr float kSunPower = 0.61f;
 constexpr float kSmallestRadiusPixels = 2;
 /// What lies wholly below this height is taken for ground, which casts no shadow.
 constexpr float kGroundLevel = 0.12f;

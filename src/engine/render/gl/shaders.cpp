@@ -151,7 +151,7 @@ vec3 LampLight() {
     float slope = clamp(dot(facing.xyz, toLamp) * 0.6 + 0.4, 0.0, 1.0);
     sum += lamps[i].light.rgb * (reach * reach * cone * cone * slope);
   }
-  return sum;
+  return sum / (1.0 + 0.6 * sum);  // levels off, so that what stands close keeps its colour
 }
 #endif
 
