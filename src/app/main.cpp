@@ -28,7 +28,6 @@ std::string DefaultDataFolder() {
 
 void ProvideDesktop() {
   engine::Provide<engine::Device>(engine::MakeDesktopDevice());
-  engine::Provide<engine::AudioDevice>(engine::OpenSpeakers());
   engine::Provide<engine::RandomStream>(std::make_unique<engine::RandomStream>(std::random_device()()));
 }
 
@@ -37,6 +36,7 @@ void Play(const app::GameOptions& options, bool fullScreen) {
   app::Game game(options, ProvideDesktop);
   engine::Display& display = engine::TheDisplay();
   display.OpenWindow({"Haulpark", engine::TheScreen().Size(), fullScreen});
+  engine::Provide<engine::AudioDevice>(engine::OpenSpeakers());
   for (Clock::time_point last = Clock::now(); !game.WantsToQuit();) {
     std::this_thread::sleep_until(last + (display.IsHidden() ? kHiddenFrame : kShortestFrame));
     display.PollWindow();

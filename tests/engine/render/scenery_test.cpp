@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/terrain.h"
+#include "engine/render/view_planner.h"
 #include "engine/storage/files.h"
 #include "support/world_test.h"
 
@@ -76,6 +77,17 @@ TEST_F(Scenery, VisibilityIsReportedOnceForEachChangeWithoutDrawing) {
   }
   lookout->object->SetActive(false);
   EXPECT_THAT(lookout->heard, ElementsAre(true, false, true, false));
+}
+
+TEST_F(Scenery, TheShadowMapMovesInWholeTexelsSoThatShadowsStandStill) {
+  Make("{turn: [50, 40, 0], Light: {}}");
+  const auto texelOfOrigin = [](Vec3 eye, float yaw) {
+    const ViewPlan plan = ViewPlanner::InScene({{eye, FromAngles({15, yaw, 0})}}).Finish();
+    return Vec2(plan.shadow->toClip[3]) * (ShadowPlan::kMapSide / 2.f);
+  };
+  const Vec2 shift = texelOfOrigin({0, 5, 0}, 0) - texelOfOrigin({3.33f, 5.1f, 7.77f}, 21);
+  EXPECT_GT(Length(shift), 10);
+  EXPECT_LT(Distance(shift, glm::round(shift)), 0.01f);
 }
 
 TEST_F(Scenery, ParticlesComeAtTheirRateAndOutliveAStop) {
