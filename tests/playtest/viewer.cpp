@@ -93,6 +93,9 @@ Extent Measure(const Object& subject) {
   return {subject.Position() + kUp * 2.f, Vec3(2)};
 }
 
+/// A level or a district, which is looked at from above the hills and without fog.
+bool IsPlace(const Extent& extent) { return Length(extent.half) > 30; }
+
 void Describe(const std::string& path, const Object& subject) {
   size_t triangles = 0;
   for (const MeshRenderer* renderer : ShownMeshes(subject)) triangles += renderer->mesh->TriangleCount();
@@ -118,9 +121,9 @@ class Studio {
     sun_->SetAngles({50, options_.top ? 40 : Heading(view.Forward()) - 25, 0});
 
     ViewRequest request{view};
-    if (options_.eye.empty() || Length(extent.half) < 30)
+    if (options_.eye.empty() || !IsPlace(extent))
       request.shadowFocus = Extent{extent.middle, extent.half * 1.3f};
-    if (options_.eye.empty() && Length(extent.half) > 30) request.background = Atmosphere().horizon;
+    if (options_.eye.empty() && IsPlace(extent)) request.background = Atmosphere().horizon;
     if (options_.top) request.background = Atmosphere().horizon;
     return TheDisplay().Photograph(request);
   }
@@ -150,6 +153,7 @@ class Studio {
     }
     const std::array<Vec3, 8> corners = extent.Corners();
     if (options_.top) return View::Framing(corners, 0, 90, {.orthographic = true}, size);
+    if (IsPlace(extent) && options_.from.empty()) side.y = 35;
     return View::Framing(corners, side.x, side.y, {.fieldOfView = asked > 0 ? asked : 30, .farClip = 1500},
                          size);
   }

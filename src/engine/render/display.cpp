@@ -30,7 +30,8 @@ std::vector<Camera*> ScreenCameras() {
 ViewPlan PlanPortrait(const Portrait& portrait, Vec2 size) {
   const std::vector<const MeshRenderer*> meshes = ShownMeshes(*LoadTemplate(portrait.of));
   const View view = View::Framing(PointsOf(meshes), portrait.yaw, portrait.pitch, {.fieldOfView = 20}, size);
-  ViewPlanner planner = ViewPlanner::InStudio({.view = view, .background = kClear, .shadowFocus = ExtentOf(meshes)});
+  ViewPlanner planner =
+      ViewPlanner::InStudio({.view = view, .background = kClear, .shadowFocus = ExtentOf(meshes)});
   for (const MeshRenderer* renderer : meshes) renderer->AddTo(planner);
   return planner.Finish();
 }

@@ -43,7 +43,8 @@ std::vector<const MeshRenderer*> ShownMeshes(const Object& root) {
 std::vector<Vec3> PointsOf(const std::vector<const MeshRenderer*>& renderers) {
   std::vector<Vec3> points;
   for (const MeshRenderer* renderer : renderers) {
-    for (const Vec3& position : renderer->mesh->positions) points.push_back(renderer->object->ToWorld(position));
+    for (const Vec3& position : renderer->mesh->positions)
+      points.push_back(renderer->object->ToWorld(position));
   }
   return points;
 }

@@ -63,7 +63,7 @@ View View::Framing(std::span<const Vec3> points, float yaw, float pitch, Lens le
     high = glm::max(high, seen - Vec3(slope * seen.z, 0));
   }
   const Vec2 half = Vec2(high - low) / 2.f;
-  float depth = low.z - 1;
+  float depth = low.z - 100;  // leaves room for what rises beside the points
   if (lens.orthographic) {
     view.lens.halfHeight = std::max({half.y, half.x * size.y / size.x, 0.01f}) * kMargin;
   } else {

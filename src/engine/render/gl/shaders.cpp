@@ -306,7 +306,8 @@ void main() {
   vec3 change = max(fwidth(pixel.rgb), abs(outside - pixel.rgb));
   gl_FragDepth = step(0.13, change.r + change.g + change.b);
 }
-)", false};
+)",
+                                  false};
 
 const ShaderSource kSmoothingShader = {kWholeScreen, R"(
 uniform sampler2D picture;
@@ -327,6 +328,6 @@ void main() {
   pixel = (texture(picture, at + reach) + texture(picture, at - reach)) * 0.5;
 }
 )",
-    false};
+                                       false};
 
 }  // namespace engine::gl

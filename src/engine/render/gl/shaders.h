@@ -19,7 +19,7 @@ extern const ShaderSource kShadowShader;     // depth as the sun sees it
 extern const ShaderSource kMarkShader;       // a picture projected onto meshes
 extern const ShaderSource kSkyShader;        // the gradient, the sun's glow and the clouds
 extern const ShaderSource kPaintShader;      // draw lists
-extern const ShaderSource kCopyShader;  // copies a picture and leaves depth 1 on its edges, 0 elsewhere
+extern const ShaderSource kCopyShader;       // copies a picture and leaves depth 1 on its edges, 0 elsewhere
 extern const ShaderSource kSmoothingShader;  // softens stair-stepped edges where multisampling is too dear
 
 }  // namespace engine::gl
