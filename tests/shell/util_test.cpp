@@ -16,7 +16,8 @@ struct OnePerRun : engine::Component {
   int setting = 0;
   static engine::Ref<OnePerRun> Instance() { return TemplateSingleton<OnePerRun>("OnePerRun"); }
   void OnCreated() override {
-    if (ClaimPersistentSingleton(this)) EXPECT_EQ(Instance().Pointer(), this);
+    ClaimPersistentSingleton(this);
+    EXPECT_EQ(Instance().Pointer(), this);
   }
 };
 COMPONENT(OnePerRun, engine::Component, FIELDS(setting));
@@ -63,8 +64,11 @@ children:
 }
 
 TEST(Numbers, AreGroupedBeforeThePointAndAfterTheSign) {
-  const std::vector<std::tuple<std::string, int, std::string>> cases = {
-      {"1234567", 3, "1,234,567"}, {"123", 3, "123"}, {"12.55", 1, "1,2.55"}, {"-123", 3, "-123"}, {"", 3, ""}};
+  const std::vector<std::tuple<std::string, int, std::string>> cases = {{"1234567", 3, "1,234,567"},
+                                                                        {"123", 3, "123"},
+                                                                        {"12.55", 1, "1,2.55"},
+                                                                        {"-123", 3, "-123"},
+                                                                        {"", 3, ""}};
   for (const auto& [text, group, expected] : cases) {
     EXPECT_EQ(ExtensityMethod::ToSeparatedNumber(text, group, ","), expected);
   }

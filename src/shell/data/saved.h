@@ -12,6 +12,9 @@ namespace shell {
 /// Where a template needs the T itself, use `Get()`. Lists and colours cannot be assigned.
 template <class T>
 class Saved final : private GameDataField {
+  static constexpr bool kIsList = requires { typename T::iterator; }
+  &&!std::same_as<T, std::string>;
+
  public:
   /// Whether a saved value may replace the designers'.
   using Check = bool (*)(const T&);
@@ -39,10 +42,10 @@ class Saved final : private GameDataField {
   auto operator->() const { return value_.get(); }
 
   // A list reads like its vector.
-  auto begin() const { return value_.begin(); }
-  auto end() const { return value_.end(); }
-  auto size() const { return value_.size(); }
-  const auto& operator[](std::size_t index) const { return value_.at(index); }
+  auto begin() const requires kIsList { return value_.begin(); }
+  auto end() const requires kIsList { return value_.end(); }
+  auto size() const requires kIsList { return value_.size(); }
+  const auto& operator[](std::size_t index) const requires kIsList { return value_.at(index); }
 
  private:
   void LoadFromAsset(const engine::Data& asset) override { field_forms::FromAsset(asset, value_); }

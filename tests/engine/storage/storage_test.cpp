@@ -175,7 +175,8 @@ TEST_F(Storage, FilesAreWrittenListedCopiedAndDeleted) {
   std::filesystem::create_symlink(folder + "one", folder + "link");
   EXPECT_THROW(files::Write(folder + "sub", "onto a folder"), files::Error);
 
-  EXPECT_THAT(files::List(folder), ElementsAre(Field(&files::Entry::name, "one"), Field(&files::Entry::name, "two")));
+  EXPECT_THAT(files::List(folder),
+              ElementsAre(Field(&files::Entry::name, "one"), Field(&files::Entry::name, "two")));
   EXPECT_EQ(files::Read(folder + "one"), std::string("n\0w", 3));
   files::Delete(folder + "one");
   EXPECT_THROW(files::Read(folder + "one"), files::Error);

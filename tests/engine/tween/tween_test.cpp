@@ -33,10 +33,12 @@ class Tweens : public test::WorldTest {
 
 TEST(Eases, MatchThePublishedEquationsAndHaveNoJumps) {
   const std::vector<std::tuple<Ease, float, float>> samples = {
-      {Ease::InSine, 0.5f, 0.29289f},     {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutCubic, 0.25f, 0.0625f},
-      {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutQuint, 0.5f, 0.96875f},   {Ease::OutExpo, 0.2f, 0.75f},
-      {Ease::OutCirc, 0.4f, 0.8f},        {Ease::OutElastic, 0.1f, 1.25f},    {Ease::InOutElastic, 0.6f, 1.11746f},
-      {Ease::OutBack, 0.5f, 1.0877f},     {Ease::InOutBack, 0.25f, -0.09968f}, {Ease::OutBounce, 0.5f, 0.76563f},
+      {Ease::InSine, 0.5f, 0.29289f},       {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},   {Ease::InQuart, 0.5f, 0.0625f},
+      {Ease::OutQuint, 0.5f, 0.96875f},     {Ease::OutExpo, 0.2f, 0.75f},
+      {Ease::OutCirc, 0.4f, 0.8f},          {Ease::OutElastic, 0.1f, 1.25f},
+      {Ease::InOutElastic, 0.6f, 1.11746f}, {Ease::OutBack, 0.5f, 1.0877f},
+      {Ease::InOutBack, 0.25f, -0.09968f},  {Ease::OutBounce, 0.5f, 0.76563f},
       {Ease::OutBounce, 0.85f, 0.94516f}};
   for (const auto& [ease, time, expected] : samples) {
     EXPECT_NEAR(Evaluate(ease, time), expected, 1e-4) << engine::EnumName(ease);
@@ -114,7 +116,11 @@ TEST_F(Tweens, KillingSkipsTheCompletionAndCompletingRunsIt) {
 
 TEST_F(Tweens, SequencesPlayInTurnLoopAndCompleteWhenEmpty) {
   Sequence(owner).OnComplete(owner, Note("empty "));
-  Sequence(owner).Append(To(10, 0.4f)).Wait(0.2f).Append(To(20, 0.4f).OnComplete(owner, Note("step "))).Loops(2);
+  Sequence(owner)
+      .Append(To(10, 0.4f))
+      .Wait(0.2f)
+      .Append(To(20, 0.4f).OnComplete(owner, Note("step ")))
+      .Loops(2);
   EXPECT_EQ(ValueAfter(0.5), 10);
   EXPECT_EQ(ValueAfter(0.3), 15);
   EXPECT_EQ(ValueAfter(0.4), 5);
@@ -138,7 +144,10 @@ TEST_F(Tweens, CallbacksMayDestroyTargetsAndOwnersOrThrow) {
   EXPECT_EQ(object->LocalScale(), Vec3(2));
   EXPECT_EQ(TakeFaults().size(), 1);
 
-  Sequence(owner).Append(To(2, 0).OnComplete(owner, [this] { object->DestroyNow(); })).Append(To(3, 0)).OnComplete(owner, Note("self gone"));
+  Sequence(owner)
+      .Append(To(2, 0).OnComplete(owner, [this] { object->DestroyNow(); }))
+      .Append(To(3, 0))
+      .OnComplete(owner, Note("self gone"));
   Frames(2);
   EXPECT_FALSE(object);
   EXPECT_EQ(notes, "");

@@ -54,15 +54,16 @@ TEST_F(GameData, OnlyChangesAreSavedAndTheyOutliveTheRun) {
 }
 
 TEST_F(GameData, EditedSavesFallBackToTheDesignersValues) {
-  const engine::PreferenceValues edits = {
-      {"UserData_nowcar", "level1"}, {"UserData_nowScene", "../scene1"},  {"UserData_nowlevel", 41},
-      {"UserData_gamePP", "many"},   {"UserData_gameOil", 5},             {"car1_isunlcok", 2},
-      {"car1_nowpaint", "nothing"},  {"car1_nowwheel", "car1"},           {"car1_paint_list", "[{}"},
-      {"car1_goodsList", R"(["Corn"])"}};
+  const engine::PreferenceValues edits = {{"UserData_nowcar", "level1"}, {"UserData_nowScene", "../scene1"},
+                                          {"UserData_nowlevel", 41},     {"UserData_gamePP", "many"},
+                                          {"UserData_gameOil", 5},       {"car1_isunlcok", 2},
+                                          {"car1_nowpaint", "nothing"},  {"car1_nowwheel", "car1"},
+                                          {"car1_paint_list", "[{}"},    {"car1_goodsList", R"(["Corn"])"}};
   for (const auto& [key, value] : edits) Prefs().Set(key, value);
 
   const auto player = Player();
-  EXPECT_EQ(fmt::format("{} {} {} {} {}", player->nowcar, player->nowScene, player->nowlevel, player->gamePP, player->gameOil),
+  EXPECT_EQ(fmt::format("{} {} {} {} {}", player->nowcar, player->nowScene, player->nowlevel, player->gamePP,
+                        player->gameOil),
             "car1 scene1 1 10 100");
   const auto car = Data::TryGetCustom<CarData>(player->nowcar);
   EXPECT_FALSE(car->isunlcok);

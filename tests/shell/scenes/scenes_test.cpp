@@ -27,7 +27,8 @@ COMPONENT(FadeWitness, engine::Component, METHODS(Count));
 class Scenes : public test::WorldTest {
  protected:
   Scenes() {
-    for (const char* name : {"A", "B", "C"}) AddFile(fmt::format("Scenes/{}.scene.yaml", name), "children: []");
+    for (const char* name : {"A", "B", "C"})
+      AddFile(fmt::format("Scenes/{}.scene.yaml", name), "children: []");
     engine::LoadScene("A");
     Frames();
   }
@@ -57,7 +58,8 @@ TEST_F(Scenes, TheLoadingSceneLeadsOnFromAPauseAndADroppedRequestChangesNothing)
 }
 
 TEST_F(Scenes, ATimedLoadingSceneFillsItsBarAndFadesOn) {
-  AddFile("Scenes/Timed.scene.yaml", "children: [{Image: {}, Loading: {imgFill: ., isAsync: false, keepTime: 2}}]");
+  AddFile("Scenes/Timed.scene.yaml",
+          "children: [{Image: {}, Loading: {imgFill: ., isAsync: false, keepTime: 2}}]");
   Loading::LoadScene("B", "Timed");
   ASSERT_TRUE(Reaches("Timed", 1));
   Seconds(1);
@@ -91,7 +93,8 @@ TEST_F(Scenes, ASceneFadeGoesThereAndBackAndClearsEvenWhenTweensAreKilled) {
 }
 
 TEST_F(Scenes, ABlackCanvasRisesDarkensAndSinksAgain) {
-  const auto panel = Make<BlackCanvas>("{Canvas: {}, Image: {color: '#0000'}, FadeWitness: {}, BlackCanvas: {endaction: .Count}}");
+  const auto panel = Make<BlackCanvas>(
+      "{Canvas: {}, Image: {color: '#0000'}, FadeWitness: {}, BlackCanvas: {endaction: .Count}}");
   panel->startBlack();
   Seconds(1.2);
   EXPECT_EQ(panel->Get<engine::Image>()->color.a, 1);
@@ -102,7 +105,8 @@ TEST_F(Scenes, ABlackCanvasRisesDarkensAndSinksAgain) {
 }
 
 TEST_F(Scenes, TheDresserAppliesTheChosenMap) {
-  AddFile("game_data.json", R"({"UserData": [{"key": "UserData"}], "SceneData": [{"key": "scene3", "itemSkin": 2,
+  AddFile("game_data.json",
+          R"({"UserData": [{"key": "UserData"}], "SceneData": [{"key": "scene3", "itemSkin": 2,
       "light": 0.5, "roadTexture": "Art/Cloud", "groundTexture": "Art/Hills"}]})");
   engine::Prefs().SetText("UserData_nowScene", "scene3");
   const auto sun = Make<engine::Light>("{name: Directional light, Light: {}}");
@@ -115,7 +119,8 @@ TEST_F(Scenes, TheDresserAppliesTheChosenMap) {
 
 TEST_F(Scenes, TheSwitcherShowsAHeldLoadForASecond) {
   const auto switcher = Make<SceneLoading>(
-      "{SceneLoading: {loadingProcessInfoRoot: Info, loadingPercentText: Info}, children: [{name: Info, Text: {}}]}");
+      "{SceneLoading: {loadingProcessInfoRoot: Info, loadingPercentText: Info}, children: [{name: Info, "
+      "Text: {}}]}");
   Frames();
   EXPECT_FALSE(switcher->loadingProcessInfoRoot->IsActive());
   switcher->LoadScene("B");

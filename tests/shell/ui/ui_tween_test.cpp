@@ -28,26 +28,37 @@ class UiTweens : public test::WorldTest {
   /// A tween that scales from 1 to 2 and hides to 4, in half a second each.
   template <class T>
   engine::Ref<T> Scaler(const std::string& fields) {
-    return Make<T>(fmt::format("TweenWitness: {{}}\n{}: {{tweenType: uiScale, showStartScale: 1, showTargetScale: 2, hideScale: 4, {}}}",
-                               engine::ClassOf(typeid(T)).name, fields));
+    return Make<T>(
+        fmt::format("TweenWitness: {{}}\n{}: {{tweenType: uiScale, showStartScale: 1, showTargetScale: 2, "
+                    "hideScale: 4, {}}}",
+                    engine::ClassOf(typeid(T)).name, fields));
   }
   static float ScaleOf(const engine::Ref<engine::Component>& tween) { return tween->object->LocalScale().x; }
-  static std::string Heard(const engine::Ref<engine::Component>& tween) { return tween->Get<TweenWitness>()->heard; }
+  static std::string Heard(const engine::Ref<engine::Component>& tween) {
+    return tween->Get<TweenWitness>()->heard;
+  }
 };
 
 TEST_F(UiTweens, EachKindAnimatesItsOwnProperty) {
   const std::vector<std::pair<std::string, std::function<float(engine::Object&)>>> kinds = {
       {"uiPosition, showTargetPosition: 1", [](auto& self) { return self.Offset().x; }},
-      {"uiPosition, isTransfromPosition: true, showTargetPosition: 1", [](auto& self) { return self.LocalPosition().x; }},
-      {"uiRotate, showTargetAngle: [0, 0, 270]", [](auto& self) { return (360 - self.LocalAngles().z) / 90; }},
-      {"uiRectTransfrom, showTargetSize: 1", [](engine::Object& self) { return self.Get<engine::Rect>()->size.y; }},
-      {"uiColor, showTargetColor: '#f00'", [](engine::Object& self) { return self.Get<engine::Image>()->color.r; }},
-      {"CanvasGroupAlpha, showTargetAlpha: 1", [](engine::Object& self) { return self.Get<engine::CanvasGroup>()->alpha; }},
-      {"FillAmount, showTargetFillAmont: 1", [](engine::Object& self) { return self.Get<engine::Image>()->fillAmount; }},
+      {"uiPosition, isTransfromPosition: true, showTargetPosition: 1",
+       [](auto& self) { return self.LocalPosition().x; }},
+      {"uiRotate, showTargetAngle: [0, 0, 270]",
+       [](auto& self) { return (360 - self.LocalAngles().z) / 90; }},
+      {"uiRectTransfrom, showTargetSize: 1",
+       [](engine::Object& self) { return self.Get<engine::Rect>()->size.y; }},
+      {"uiColor, showTargetColor: '#f00'",
+       [](engine::Object& self) { return self.Get<engine::Image>()->color.r; }},
+      {"CanvasGroupAlpha, showTargetAlpha: 1",
+       [](engine::Object& self) { return self.Get<engine::CanvasGroup>()->alpha; }},
+      {"FillAmount, showTargetFillAmont: 1",
+       [](engine::Object& self) { return self.Get<engine::Image>()->fillAmount; }},
       {"uiColorGradient, showTargetColorGradient: 1, colorGradient: {stops: [{color: '#000'}, {at: 1}]}",
        [](engine::Object& self) { return self.Get<engine::Image>()->color.g; }}};
   for (const auto& [fields, read] : kinds) {
-    const auto tween = Make<PanelTween>("{Rect: {}, Image: {}, CanvasGroup: {}, Plumeo.Widget.UITween: {tweenType: " + fields + "}}");
+    const auto tween = Make<PanelTween>(
+        "{Rect: {}, Image: {}, CanvasGroup: {}, Plumeo.Widget.UITween: {tweenType: " + fields + "}}");
     tween->Show();
     Seconds(0.2);
     EXPECT_NEAR(read(*tween->object), 0.4, 1e-3) << fields;
@@ -76,7 +87,8 @@ TEST_F(UiTweens, ANameReachesActiveTweensOfItsOwnClassOnly) {
 }
 
 TEST_F(UiTweens, AChainPlaysTheNextNameAndRelativeShowsAddUp) {
-  Scaler<UITween>("autoPlay: true, useTweenOverCall: true, ShowOverNextIDToPlayer: b, ShowOverNextIDToPlayerDelay: 0.5");
+  Scaler<UITween>(
+      "autoPlay: true, useTweenOverCall: true, ShowOverNextIDToPlayer: b, ShowOverNextIDToPlayerDelay: 0.5");
   const auto next = Scaler<UITween>("tweenName: b, isRelated: true");
   Seconds(0.9);
   EXPECT_FALSE(next->isShow);
@@ -88,7 +100,8 @@ TEST_F(UiTweens, AChainPlaysTheNextNameAndRelativeShowsAddUp) {
 
 TEST_F(UiTweens, AHideRunsItsCallbackOnceAndSwitchesTheRootOff) {
   const auto tween = Scaler<PanelTween>(
-      "rootTarget: ., TweenStartEvent: {target: ., call: Note, with: start}, TweenOverEvent: {target: ., call: Note, with: over}");
+      "rootTarget: ., TweenStartEvent: {target: ., call: Note, with: start}, TweenOverEvent: {target: ., "
+      "call: Note, with: over}");
   tween->OverCallBack = [tween] { tween->Get<TweenWitness>()->Note("callback"); };
   tween->Hide();
   EXPECT_EQ(ScaleOf(tween), 2);
@@ -101,7 +114,8 @@ TEST_F(UiTweens, AHideRunsItsCallbackOnceAndSwitchesTheRootOff) {
 }
 
 TEST_F(UiTweens, ARootThatIsSavedHiddenComesOnWithItsFirstShow) {
-  const auto tween = Make<PanelTween>("{active: false, Plumeo.Widget.UITween: {tweenType: uiScale, rootTarget: ., isHide: true}}");
+  const auto tween = Make<PanelTween>(
+      "{active: false, Plumeo.Widget.UITween: {tweenType: uiScale, rootTarget: ., isHide: true}}");
   tween->Show();
   EXPECT_TRUE(tween->object->IsActive());
 }
@@ -122,7 +136,8 @@ TEST_F(UiTweens, APassByNameSkipsNoneWhenItDisablesItsMatchesAndReachesThoseItEn
 }
 
 TEST_F(UiTweens, WithoutItsPropertyATweenStillAnnouncesItselfAndARemovedOneStops) {
-  const auto bare = Make<PanelTween>("{TweenWitness: {}, Plumeo.Widget.UITween: {tweenType: CanvasGroupAlpha}}");
+  const auto bare =
+      Make<PanelTween>("{TweenWitness: {}, Plumeo.Widget.UITween: {tweenType: CanvasGroupAlpha}}");
   const auto removed = Scaler<UITween>("showDelayTime: 0.1");
   const engine::Ref<engine::Component> witness = removed->Get<TweenWitness>();
   bare->Show();
@@ -158,7 +173,8 @@ TEST_F(UiTweens, AListStaggersItsActiveGroupsAndHidesThemInReverse) {
 TEST_F(UiTweens, APressGrowsAButtonAndItsReleasePlaysTheTriggersTweens) {
   const auto tween = Scaler<PanelTween>("tweenName: a");
   const auto button = Make<engine::Image>(
-      "{use: Ui/Canvas, children: [{Image: {}, ButtonScaleTween: {}, UITBtnTrigger: {type: OnUp, ids: [a]}}]}");
+      "{use: Ui/Canvas, children: [{Image: {}, ButtonScaleTween: {}, UITBtnTrigger: {type: OnUp, ids: "
+      "[a]}}]}");
   Frames();
   engine::Input().Push(engine::TouchEvent{0, engine::TouchPhase::Began, {600, 300}});
   Seconds(0.4);
