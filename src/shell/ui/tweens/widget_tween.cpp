@@ -3,6 +3,7 @@
 #include "engine/core/core.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 
 namespace Plumeo::Widget {
 
@@ -202,14 +203,32 @@ void UITween::UpdateHideValue(const UITweens& tweens) {
   TweenSelection(tweens).ForEach([](UITween& tween) { tween.UpdateHideValue(); });
 }
 
+void UITween::GetPositionValue(engine::Vec3 position) {
+  isTransfromPosition ? object->SetLocalPosition(position) : object->SetOffset(position);
+}
+
+engine::Vec2 UITween::GetUiRectSizeValue() const { return GetRectTrandform()->size; }
+void UITween::GetUiRectSizeValue(engine::Vec2 size) { GetRectTrandform()->SetSizeDelta(size); }
+float UITween::AlphaValue() const { return GetCanvasGroup()->alpha; }
+void UITween::AlphaValue(float alpha) { GetCanvasGroup()->alpha = alpha; }
+float UITween::FillAmountValue() const { return GetUIImage()->fillAmount; }
+void UITween::FillAmountValue(float amount) { GetUIImage()->SetFillAmount(amount); }
+
+engine::Color UITween::GetColorValue() const {
+  const engine::Color* tint = Tint().second;
+  return tint ? *tint : engine::kClear;
+}
+
+void UITween::GetColorValue(engine::Color color) {
+  if (engine::Color* tint = Tint().second) *tint = color;
+}
+
 void UITween::GradientValue(float position) {
   currentGradient = position;
   UpdateCurrentGradientColorValue();
 }
 
-void UITween::UpdateCurrentGradientColorValue() {
-  if (engine::Color* color = Tint().second) *color = colorGradient.Evaluate(currentGradient);
-}
+void UITween::UpdateCurrentGradientColorValue() { GetColorValue(colorGradient.Evaluate(currentGradient)); }
 
 void UITween::UpdateCurrentGradientColorValue(const UITweens& tweens) {
   TweenSelection(tweens).ForEach([](UITween& tween) { tween.UpdateCurrentGradientColorValue(); });

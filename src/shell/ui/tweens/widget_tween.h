@@ -87,7 +87,25 @@ class UITween : public shell::UITweenBase {
   static void UpdateTargetValue(const UITweens& tweens);
   static void UpdateHideValue(const UITweens& tweens);
 
+  // The object's live properties: each is read without an argument and written with one.
+  engine::Vec3 GetPositionValue() const {
+    return isTransfromPosition ? object->LocalPosition() : object->Offset();
+  }
+  void GetPositionValue(engine::Vec3 position);
+  engine::Vec3 GetRotationValue() const { return object->LocalAngles(); }
+  void GetRotationValue(engine::Vec3 angles) { object->SetLocalAngles(angles); }
+  engine::Vec3 GetScaleValue() const { return object->LocalScale(); }
+  void GetScaleValue(engine::Vec3 scale) { object->SetLocalScale(scale); }
+  engine::Vec2 GetUiRectSizeValue() const;
+  void GetUiRectSizeValue(engine::Vec2 size);
+  engine::Color GetColorValue() const;
+  void GetColorValue(engine::Color color);
+  float AlphaValue() const;
+  void AlphaValue(float alpha);
+  float FillAmountValue() const;
+  void FillAmountValue(float amount);
   void GradientValue(float position);
+
   void UpdateCurrentGradientColorValue();
   static void UpdateCurrentGradientColorValue(const UITweens& tweens);
 
