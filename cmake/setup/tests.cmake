@@ -55,3 +55,7 @@ foreach(script IN LISTS scripts)
   cmake_path(GET script STEM name)
   add_test(NAME Scenario.${name} COMMAND playtest run ${script})
 endforeach()
+
+# These tests run the programs themselves.
+add_dependencies(tools_tests scenetool)
+add_dependencies(game_tests haulpark playtest)
