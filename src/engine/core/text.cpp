@@ -69,6 +69,12 @@ std::string ToLower(std::string_view text) { return ShiftCase(text, 'A', 'a'); }
 std::string ToUpper(std::string_view text) { return ShiftCase(text, 'a', 'A'); }
 bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
+std::string_view FirstCharacters(std::string_view text, int count) {
+  const auto end =
+      std::ranges::find_if(text, [&](char byte) { return (byte & 0xc0) != 0x80 && count-- <= 0; });
+  return {text.begin(), end};
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;
   for (size_t at; !separator.empty() && (at = text.find(separator)) != text.npos;) {

@@ -28,6 +28,8 @@ std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool Contains(std::string_view text, std::string_view piece);
+/// At most `count` whole characters of UTF-8 text.
+std::string_view FirstCharacters(std::string_view text, int count);
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
