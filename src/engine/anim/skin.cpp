@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/reflect.h"
+#include "engine/render/view_planner.h"
 
 namespace engine {
 namespace {
@@ -36,12 +37,16 @@ void Skin::OnCreated() {
 }
 
 void Skin::OnBeforeDraw() {
-  if (!model || bindings_.empty() || !IsInView(kShadowReach)) return;
-  if (pulls_.empty()) {
-    mesh = std::make_shared<Mesh>(*model);
-    for (const Vec3& position : model->positions) pulls_.push_back(PullsOn(position));
-  }
-  Bend();
+  if (!model || bindings_.empty() || !pulls_.empty()) return;
+  mesh = std::make_shared<Mesh>(*model);
+  for (const Vec3& position : model->positions) pulls_.push_back(PullsOn(position));
+}
+
+void Skin::AddTo(ViewPlanner& planner) const {
+  Extent extent = WorldExtent();
+  extent.half += kShadowReach;
+  if (!pulls_.empty() && planner.Sees(extent, object->Layer())) Guarded(this, [this] { Bend(); });
+  MeshRenderer::AddTo(planner);
 }
 
 // Weights fall off with how much further a bone is than the nearest one, so a thick body bends as
@@ -64,7 +69,7 @@ Skin::Pulls Skin::PullsOn(Vec3 position) const {
   return pulls;
 }
 
-void Skin::Bend() {
+void Skin::Bend() const {
   std::vector<Mat4> moves;
   for (size_t i = 0; i < bindings_.size(); ++i) {
     moves.push_back(MatrixBelow(*object, *bones[i]) * bindings_[i].fromModel);

@@ -17,6 +17,8 @@ class Skin : public MeshRenderer {
   std::vector<Ref<Object>> bones;
   float softness = 0.3f;  ///< about how far a bend spreads to each side of its joint
 
+  void AddTo(ViewPlanner& planner) const override;
+
  private:
   struct Binding {
     Mat4 fromModel;  ///< into the bone's space
@@ -32,7 +34,7 @@ class Skin : public MeshRenderer {
   void OnCreated() override;
   void OnBeforeDraw() override;
   Pulls PullsOn(Vec3 position) const;
-  void Bend();
+  void Bend() const;
 
   std::vector<Binding> bindings_;
   std::vector<Pulls> pulls_;  // for each vertex

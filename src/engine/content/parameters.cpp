@@ -113,7 +113,9 @@ Data Scope::Interpolate(const Data& data) const {
   for (size_t i = 1; i < pieces.size(); ++i) {
     const size_t end = pieces[i].find('}');
     if (end == text.npos) data.Fail("\"${\" is not closed");
-    text += Value(pieces[i].substr(0, end), data).AsText() + pieces[i].substr(end + 1);
+    const std::string inside = pieces[i].substr(0, end);
+    const Data value = Contains(inside, "$") ? Calculate(inside, *this, data) : Value(inside, data);
+    text += value.AsText() + pieces[i].substr(end + 1);
   }
   return Data(text).PlaceAt(data);
 }

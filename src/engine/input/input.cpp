@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kMouseAxis = "Mouse X";
 constexpr float kFullKeyTilt = 0.5f;   // g: a comfortable tilt of thirty degrees
 constexpr float kKeyTiltSpeed = 1.5f;  // g a second
 
@@ -50,6 +51,7 @@ void InputState::BeginFrame() {
   wentUp.reset();
   typed.clear();
   wheel = 0;
+  mouseBefore = mouse;
 
   for (const InputEvent& queued : std::exchange(queue, {})) {
     std::visit([this](const auto& event) { Apply(event); }, queued);
@@ -66,6 +68,7 @@ float InputState::ControlAxis(std::string_view name) const {
 }
 
 float InputState::KeyAxis(std::string_view name) const {
+  if (name == kMouseAxis) return mouse && mouseBefore ? mouse->x - mouseBefore->x : 0;
   float sum = 0;
   for (const AxisKey& entry : kAxisKeys) {
     if (entry.axis == name && Held(entry.key)) sum += entry.push;
@@ -74,7 +77,7 @@ float InputState::KeyAxis(std::string_view name) const {
 }
 
 bool InputState::HasKeyAxis(std::string_view name) {
-  return std::ranges::find(kAxisKeys, name, &AxisKey::axis) != kAxisKeys.end();
+  return name == kMouseAxis || std::ranges::find(kAxisKeys, name, &AxisKey::axis) != kAxisKeys.end();
 }
 
 void InputState::Apply(const TouchEvent& event) {

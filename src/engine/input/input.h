@@ -52,7 +52,8 @@ class InputState {
 
   /// Both registries' axes of that name together, from -1 to 1: what a vehicle obeys.
   float ControlAxis(std::string_view name) const;
-  /// The engine's own axes, read from the keys: "Horizontal", "Vertical", "Jump" and "Fire1".
+  /// The engine's own axes, read from the keys: "Horizontal", "Vertical", "Jump" and "Fire1";
+  /// and "Mouse X", the pixels that the mouse has moved to the right in this frame.
   float KeyAxis(std::string_view name) const;
   static bool HasKeyAxis(std::string_view name);
 
@@ -72,7 +73,7 @@ class InputState {
   std::vector<InputEvent> queue;
   std::vector<Touch> touches;
   std::vector<TouchEvent> touchChanges;
-  std::optional<Vec2> mouse;
+  std::optional<Vec2> mouse, mouseBefore;
   float wheel = 0;
   Keys held, wentDown, wentUp;
   std::string typed;

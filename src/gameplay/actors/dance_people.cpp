@@ -36,7 +36,8 @@ void DancePeople::WalkToTarget(const std::vector<engine::Ref<engine::Object>>& p
 
 void DancePeople::StandAt(Vec3 place) {
   object->SetPosition({place.x, object->Position().y, place.z});
-  if (const auto ground = engine::CastRay(object->Position(), -object->Up())) object->SetPosition(ground->point);
+  if (const auto ground = engine::CastRay(object->Position(), -object->Up()))
+    object->SetPosition(ground->point);
 }
 
 void DancePeople::OnFrame() {

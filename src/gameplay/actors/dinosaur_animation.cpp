@@ -8,7 +8,8 @@
 
 namespace gameplay {
 
-COMPONENT(DinosaurAnimation, engine::Component, FIELDS(animator, preAnimationName), METHODS(playRandomAnimation));
+COMPONENT(DinosaurAnimation, engine::Component, FIELDS(animator, preAnimationName),
+          METHODS(playRandomAnimation));
 COMPONENT(ShowDinosaurAnimator, engine::Component, FIELDS(animator, aniNum),
           METHODS(playYes, playNo, playSurprise, playRandonAnimation));
 COMPONENT(DinosaurFootSound, engine::Component, FIELDS(isAi), METHODS(playFootSound));

@@ -23,8 +23,9 @@ float Axis(std::string_view name) { return engine::Input().virtualAxes.Value(nam
 
 ENUM(Helicopter::HelicoperState, Land, Fly);
 COMPONENT(Helicopter, engine::Component,
-          FIELDS(isCanUse, powerSpeed, powerValue, changeToFlyStateTime, force, upAcceleration, sideAcceleration,
-                 forwardAcceleration, maxSpeed, stableValue, landDetectDistance, bodyAngle, body, state));
+          FIELDS(isCanUse, powerSpeed, powerValue, changeToFlyStateTime, force, upAcceleration,
+                 sideAcceleration, forwardAcceleration, maxSpeed, stableValue, landDetectDistance, bodyAngle,
+                 body, state));
 COMPONENT(HelicopterAudioCtrl, engine::Component, FIELDS(audioClip, effect3D));
 COMPONENT(Airscrew, engine::Component, FIELDS(maxSpeed));
 
@@ -43,7 +44,9 @@ void Helicopter::SpinUp(bool climbing) {
   if (!climbing || powerValue != 1) return;
   state = HelicoperState::Fly;
   rigibody->SetGravity(false);
-  tween::MoveLocalY(body, kBobHeight, 1).Ease(tween::Ease::InOutSine).Loops(tween::kForever, tween::LoopType::Yoyo);
+  tween::MoveLocalY(body, kBobHeight, 1)
+      .Ease(tween::Ease::InOutSine)
+      .Loops(tween::kForever, tween::LoopType::Yoyo);
 }
 
 void Helicopter::Fly(float sink) {
@@ -53,7 +56,8 @@ void Helicopter::Fly(float sink) {
   bodyAngle.x = engine::Lerp(bodyAngle.x, forwards * kWidestTilt, kPhysicsStep);
   body->SetLocalAngles(bodyAngle);
 
-  const engine::Vec3 push{sideways * sideAcceleration, -sink * upAcceleration, forwards * forwardAcceleration};
+  const engine::Vec3 push{sideways * sideAcceleration, -sink * upAcceleration,
+                          forwards * forwardAcceleration};
   rigibody->AddForce(object->DirectionToWorld(push), PushMode::Acceleration);
   rigibody->AddTorque({0, Axis("LeftHorizontal"), 0}, PushMode::Acceleration);
   Stabilise();

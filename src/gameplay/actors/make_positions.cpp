@@ -8,9 +8,10 @@
 
 namespace gameplay {
 
-COMPONENT(MakePositions, engine::Component, FIELDS(randomPosition, positions, num, region, npsNum, layer, NPCS),
-          METHODS(setRandomDinosaur, setStartAI, makePositions, setOnterrain, setSelfOnTerrain, clearPositions,
-                  hideAllPoints));
+COMPONENT(MakePositions, engine::Component,
+          FIELDS(randomPosition, positions, num, region, npsNum, layer, NPCS),
+          METHODS(setRandomDinosaur, setStartAI, makePositions, setOnterrain, setSelfOnTerrain,
+                  clearPositions, hideAllPoints));
 
 void MakePositions::copyLists(Objects& list1, const Objects& list2) {
   list1.insert(list1.end(), list2.begin(), list2.end());

@@ -14,7 +14,8 @@ Vec3 BlendAlongArc(Vec3 from, Vec3 to, float t) {
 
 void TurnTowards(engine::Object& object, Vec3 point, float degreesPerSecond) {
   const engine::Quat wanted = engine::AroundAxis(engine::kUp, engine::Heading(point - object.Position()));
-  object.SetRotation(engine::RotateTowards(object.Rotation(), wanted, degreesPerSecond * engine::Time().step));
+  object.SetRotation(
+      engine::RotateTowards(object.Rotation(), wanted, degreesPerSecond * engine::Time().step));
 }
 
 bool StepTowards(engine::Object& walker, Vec3 point, float climbSpeed) {

@@ -7,8 +7,8 @@
 
 namespace gameplay {
 
-COMPONENT(PoliceContral, engine::Component, FIELDS(police1, police2, gunController, standController, gun1, gun2),
-          METHODS(movePosition));
+COMPONENT(PoliceContral, engine::Component,
+          FIELDS(police1, police2, gunController, standController, gun1, gun2), METHODS(movePosition));
 
 void PoliceContral::OnFirstFrame() {
   policenum = engine::Random().Int(1, 3);

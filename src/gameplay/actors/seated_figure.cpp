@@ -20,8 +20,8 @@ float GlanceSeconds() { return static_cast<float>(engine::Random().Int(2, 5)); }
 
 COMPONENT(OrcSounds, engine::Component, FIELDS(clips), METHODS(playWhistle, playWalkSound));
 COMPONENT(OrcSitIK, engine::Component,
-          FIELDS(animator, leftFoot, rightFoot, leftHand, rightHand, leftElbow, rightElbow, leftKnee, rightKnee,
-                 lookTargetPosition, isHead, isBody, isIKActive, orcSounds),
+          FIELDS(animator, leftFoot, rightFoot, leftHand, rightHand, leftElbow, rightElbow, leftKnee,
+                 rightKnee, lookTargetPosition, isHead, isBody, isIKActive, orcSounds),
           METHODS(setIk, playSoundForNPC, randomPlayWalkSounds, randomLookAtPos));
 COMPONENT(LookAtIk, engine::Component, FIELDS(isGoRandomLook, ik), METHODS(randomLook, backLook, lookNPC));
 COMPONENT(OrcBodyIkContral, engine::Component, FIELDS(cloneBodyPos, lookatPos));
@@ -53,8 +53,9 @@ void OrcSitIK::randomPlayWalkSounds() {
 void OrcSitIK::OnAfterFrame() {
   if (!isIKActive || !animator) return;
   engine::LimbSolver& limbs = animator->Limbs();
-  limbs.LookAt(lookTargetPosition->Position(),
-               {.body = static_cast<float>(isBody), .head = static_cast<float>(isHead), .eyes = 1, .clamp = 1});
+  limbs.LookAt(
+      lookTargetPosition->Position(),
+      {.body = static_cast<float>(isBody), .head = static_cast<float>(isHead), .eyes = 1, .clamp = 1});
 
   const auto pin = [&](Limb limb, const engine::Ref<engine::Object>& target, float rotationWeight) {
     if (!target) return;
@@ -98,7 +99,9 @@ void LookAtIk::randomLook() {
 }
 
 void LookAtIk::backLook() {
-  tween::MoveLocalBy(object, {0, 0, -roteLook}, GlanceSeconds()).OnComplete(this, [this] { isGoRandomLook = true; });
+  tween::MoveLocalBy(object, {0, 0, -roteLook}, GlanceSeconds()).OnComplete(this, [this] {
+    isGoRandomLook = true;
+  });
 }
 
 void LookAtIk::lookNPC(engine::Vec3 npcPos) {

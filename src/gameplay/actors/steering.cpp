@@ -32,7 +32,7 @@ Vec3 AgentSteering::SteerTo(Vec3 velocity) {
 
 Vec3 SteeringForSeek::Force() {
   const Vec3 velocity = FlatIfPlanar(FullSpeedAlong(target->Position() - object->Position()));
-  engine::LogInfo("{}  {}  {}", velocity.x, velocity.y, velocity.z);
+  if (m_vehicle->debugLog) engine::LogInfo("{}  {}  {}", velocity.x, velocity.y, velocity.z);
   return SteerTo(velocity);
 }
 
@@ -53,7 +53,7 @@ void SteeringForWander::OnFirstFrame() {
 }
 
 Vec3 SteeringForWander::Force() {
-  engine::LogInfo("wander:  ");
+  if (m_vehicle->debugLog) engine::LogInfo("wander:  ");
   const auto draw = [] { return (engine::Random().Value() - 0.5f) * 2; };
   const Vec3 jitter{draw(), draw(), draw()};
   circleTarget = engine::Normalized(circleTarget + FlatIfPlanar(jitter * wanderJitter)) * wanderRadius;
@@ -75,7 +75,9 @@ void SteeringForCollisionAvoidance::OnFirstFrame() {
 }
 
 Vec3 SteeringForCollisionAvoidance::Force() {
-  const auto log = [](Vec3 force) { engine::LogInfo("force: ({}, {}, {})", force.x, force.y, force.z); };
+  const auto log = [this](Vec3 force) {
+    if (m_vehicle->debugLog) engine::LogInfo("force: ({}, {}, {})", force.x, force.y, force.z);
+  };
   log(Vec3(0));
   const Vec3 direction = engine::Normalized(m_vehicle->velocity);
   if (direction == Vec3(0)) return Vec3(0);

@@ -28,7 +28,9 @@ class AgentSteering : public Steering {
  protected:
   void OnFirstFrame() override;
   engine::Vec3 FlatIfPlanar(engine::Vec3 v) const { return isPlanar ? engine::Flat(v) : v; }
-  engine::Vec3 FullSpeedAlong(engine::Vec3 direction) const { return engine::Normalized(direction) * maxSpeed; }
+  engine::Vec3 FullSpeedAlong(engine::Vec3 direction) const {
+    return engine::Normalized(direction) * maxSpeed;
+  }
   /// The force that changes the agent's velocity to this one.
   engine::Vec3 SteerTo(engine::Vec3 velocity);
 };

@@ -21,7 +21,7 @@ struct SharedSteering {
 }  // namespace
 
 COMPONENT(Vehicle, engine::Component,
-          FIELDS(maxSpeed, maxForce, mass, velocity, damping, computeInterval, isPlanar));
+          FIELDS(maxSpeed, maxForce, mass, velocity, damping, computeInterval, isPlanar, debugLog));
 COMPONENT(AILocomotion, Vehicle, FIELDS(animal));
 
 Vec3 Vehicle::getacc() { return engine::RunState<SharedSteering>().acceleration; }
@@ -36,10 +36,10 @@ void Vehicle::OnFirstFrame() {
 void Vehicle::OnFrame() {
   steeringForce = Vec3(0);
   timer += engine::Time().step;
-  engine::LogInfo("timer:{}   computeInterval: {}", timer, computeInterval);
+  if (debugLog) engine::LogInfo("timer:{}   computeInterval: {}", timer, computeInterval);
   if (timer <= computeInterval) return;
 
-  engine::LogInfo("{}   timer", timer);
+  if (debugLog) engine::LogInfo("{}   timer", timer);
   for (const engine::Ref<Steering>& steering : steerings) {
     if (steering && steering->IsEnabled()) steeringForce += steering->weight * steering->Force();
   }

@@ -27,6 +27,7 @@ class Vehicle : public engine::Component {
   bool isPlanar = true;
   engine::Vec3 steeringForce{0};
   float timer = 0;
+  bool debugLog = false;  ///< its diagnostics come every frame, and would soon fill the log
 
   /// One value for the whole run: the agent that summed last steers every locomotion.
   static engine::Vec3 getacc();
@@ -52,7 +53,6 @@ class AILocomotion : public Vehicle {
   void OnPhysicsStep() override;
   void Move();
   void FaceMotion();
-
 };
 
 }  // namespace gameplay

@@ -19,11 +19,12 @@ float Axis(const std::string& name) { return engine::Input().virtualAxes.Value(n
 
 }  // namespace
 
-RECORD(WheelControl, FIELDS(Collider, Transform, Rotation, SteerAngle, Torque, HasSteering, HasTorque, HasEBrake));
+RECORD(WheelControl,
+       FIELDS(Collider, Transform, Rotation, SteerAngle, Torque, HasSteering, HasTorque, HasEBrake));
 COMPONENT(VehicleController, engine::Component,
-          FIELDS(ThrottleAxisName, SteeringAxisName, EBrakeButtonName, isCanUse, NumWheels, Wheels, EBrakePower,
-                 EBrakeStiffness, NotCtrlGrag, CenterOfMass, HasInAirControl, InAirYawSpeed, InAirPitchSpeed,
-                 InAirRollSpeed, LimitHorizontalVelocity, MaxHorizontalVelocity));
+          FIELDS(ThrottleAxisName, SteeringAxisName, EBrakeButtonName, isCanUse, NumWheels, Wheels,
+                 EBrakePower, EBrakeStiffness, NotCtrlGrag, CenterOfMass, HasInAirControl, InAirYawSpeed,
+                 InAirPitchSpeed, InAirRollSpeed, LimitHorizontalVelocity, MaxHorizontalVelocity));
 
 void VehicleController::OnCreated() {
   rigibody = Get<engine::RigidBody>();
@@ -49,7 +50,8 @@ void VehicleController::Initialize() {
 void VehicleController::CheckAxes() {
   const auto check = [this](const std::string& name, std::string_view role, std::string_view kind) {
     if (name.empty() || engine::InputState::HasKeyAxis(name)) return;
-    engine::LogError("VehicleController: {0}'s {2} {3} ({1}) is not a valid {3} name.", object->name, name, role, kind);
+    engine::LogError("VehicleController: {0}'s {2} {3} ({1}) is not a valid {3} name.", object->name, name,
+                     role, kind);
     initialized_ = false;
   };
   check(ThrottleAxisName, "throttle", "axis");
@@ -68,7 +70,8 @@ void VehicleController::CheckWheel(WheelControl& wheel, int number) {
     wheel.fwheelFrinctionCure = wheel.Collider->forwardFriction;
     wheel.nomralStiffness = wheel.fwheelFrinctionCure.stiffness;
   } else {
-    engine::LogError("VehicleController: {0}'s wheel #{1} does not have a wheel collider.", object->name, number);
+    engine::LogError("VehicleController: {0}'s wheel #{1} does not have a wheel collider.", object->name,
+                     number);
     initialized_ = false;
   }
 }
@@ -104,7 +107,8 @@ void VehicleController::OnPhysicsStep() {
     const Vec3 velocity = rigibody->Velocity();
     currentVelocity = engine::Flat(velocity);
     if (engine::Length(currentVelocity) > MaxHorizontalVelocity) {
-      rigibody->SetVelocity(engine::ClampLength(currentVelocity, MaxHorizontalVelocity) + engine::kUp * velocity.y);
+      rigibody->SetVelocity(engine::ClampLength(currentVelocity, MaxHorizontalVelocity) +
+                            engine::kUp * velocity.y);
     }
   }
   const bool controlled = Axis(ThrottleAxisName) != 0 || Axis(EBrakeButtonName) != 0;

@@ -46,7 +46,8 @@ void ShowTestInfo::OnFrame() {
 
 void SlerpTest::OnFrame() {
   const float progress = static_cast<float>(engine::Time().game - startime) / times;
-  object->SetPosition(BlendAlongArc(rise->Position() - mid->Position(), set->Position() - mid->Position(), progress));
+  object->SetPosition(
+      BlendAlongArc(rise->Position() - mid->Position(), set->Position() - mid->Position(), progress));
 }
 
 void MoveCharactor::OnPhysicsStep() {
