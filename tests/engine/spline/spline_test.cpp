@@ -9,7 +9,8 @@ using test::IsNear;
 using SplineTest = test::WorldTest;
 
 TEST_F(SplineTest, FractionsAreSharesOfTheLengthHoweverThePointsAreSpaced) {
-  const auto spline = Make<Spline>("{at: [5, 5, 5], Spline: {}, children: [{each: [[0, 0], [1, 0], [10, 0]]}]}");
+  const auto spline =
+      Make<Spline>("{at: [5, 5, 5], Spline: {}, children: [{each: [[0, 0], [1, 0], [10, 0]]}]}");
   EXPECT_NEAR(spline->Length(), 10, 1e-3);
   const PathPoint middle = spline->AtFraction(0.5f);
   EXPECT_THAT(middle.position, IsNear(Vec3(5, 0, 0), 1e-3));

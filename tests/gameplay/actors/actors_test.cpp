@@ -57,9 +57,10 @@ TEST_F(ActorsTest, SteeringForces) {
       {"SteeringForCollisionAvoidance: {avoidanceForce: 500}", "2, 0.1, 0.2", {0, 0, 0}},
   };
   for (const auto& c : cases) {
-    const auto steering = Make<Steering>(fmt::format(
-        "{{at: [0, 1, 0], Vehicle: {{velocity: [1, 0, 0]}}, {}, children: [{{name: T, at: [{}], BoxCollider: {{}}}}]}}",
-        c.behaviour, c.target));
+    const auto steering =
+        Make<Steering>(fmt::format("{{at: [0, 1, 0], Vehicle: {{velocity: [1, 0, 0]}}, {}, children: "
+                                   "[{{name: T, at: [{}], BoxCollider: {{}}}}]}}",
+                                   c.behaviour, c.target));
     Frames();
     EXPECT_THAT(steering->Force(), IsNear(c.force, 0.01)) << c.behaviour << " " << c.target;
     steering->object->DestroyNow();
@@ -149,12 +150,16 @@ TEST_F(DinosaurTest, OnceFedItWalksToTheSeatAndOnPastIt) {
   dinosaur->Get<DinosaurAI>()->SetEnabled(true);
   Seconds(3.2);
   EXPECT_NEAR(dinosaur->Position().x, 13, 0.3);
+
+  dinosaur->Get<engine::CharacterController>()->SetEnabled(false);
+  Seconds(1);
+  EXPECT_NEAR(dinosaur->Get<AnimationMachine>()->Value("speed"), 0, 0.01) << "seated, it rests its legs";
 }
 
 TEST_F(ActorsTest, DinosaursRoamOnlyWhileTheVehicleIsNear) {
   const auto range = Make<MakePositions>("{use: Figures/Actors/DinosaurRange, with: {count: 9, wake: 40}}");
-  const auto vehicle =
-      Make("{name: CarMainTrigger, at: [30, 1, 0], RigidBody: {kinematic: true}, BoxCollider: {trigger: true}}");
+  const auto vehicle = Make(
+      "{name: CarMainTrigger, at: [30, 1, 0], RigidBody: {kinematic: true}, BoxCollider: {trigger: true}}");
   Frames(2);
   ASSERT_EQ(range->npcs.size(), range->positions.size());
   const Ref<Object> first = range->npcs[0];
@@ -182,12 +187,14 @@ TEST_F(ActorsTest, AFlyerGoesFromPointToPoint) {
 TEST_F(ActorsTest, APassengerBoardsFromEitherSide) {
   const auto path = Make("children: [{each: [[-3, 6], [3, 6], [3, 0], [2, 0], [0, 0]]}]")->Children();
   for (const auto& [x, firstPoint] : {std::pair{5, 3}, {-5, 0}}) {
-    const auto passenger = Make<DancePeople>(fmt::format("{{use: Figures/Actors/Passenger, at: [{}, 0.2, 0]}}", x));
+    const auto passenger =
+        Make<DancePeople>(fmt::format("{{use: Figures/Actors/Passenger, at: [{}, 0.2, 0]}}", x));
     Frames();
     EXPECT_TRUE(passenger->Get<AnimationMachine>()->IsIn("dance"));
     passenger->WalkToTarget(path);
     EXPECT_EQ(passenger->nowPoint, firstPoint);
-    EXPECT_THAT(passenger->object->Position(), IsNear(firstPoint == 0 ? Vec3(-3, 0, 6) : Vec3(5, 0.2f, 0), 0.01));
+    EXPECT_THAT(passenger->object->Position(),
+                IsNear(firstPoint == 0 ? Vec3(-3, 0, 6) : Vec3(5, 0.2f, 0), 0.01));
     ASSERT_TRUE(RunUntil([&] { return !passenger->object->IsActive(); }, 20));
     EXPECT_TRUE(passenger->Get<AnimationMachine>()->IsIn("UphillWalk"));
     EXPECT_GT(passenger->object->Position().y, 0.9f);
