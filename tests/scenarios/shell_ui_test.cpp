@@ -10,6 +10,7 @@
 #include "shell/ui/drop_down_item.h"
 #include "shell/ui/panels/widget_buttons.h"
 #include "shell/ui/scroll/carousel.h"
+#include "shell/ui/scroll/empty_touch_auto_action_deal.h"
 #include "shell/ui/scroll/page_select.h"
 #include "shell/ui/scroll/scroll_rect_adjust.h"
 #include "shell/ui/scroll/scrollable_text.h"
@@ -216,6 +217,36 @@ TEST_F(ShellUi, APagerTurnsPastHalfAPageAndGlidesThere) {
   Play("drag Pager -620 0\n wait 2\n drag Pager -620 0\n wait 3");
   EXPECT_EQ(pager->nowPage, 1);
   EXPECT_NEAR(pager->rectTransfrom->AnchoredPosition().x, -1000, 1);
+}
+
+TEST_F(ShellUi, PagesLeftAloneTurnByThemselvesAndATouchRestartsTheWait) {
+  const std::pair<std::string, std::vector<int>> cases[] = {{"moveLoopType: Restart", {1, 2, 0, 1, 2}},
+                                                            {"moveLoopType: Yoyo", {1, 2, 1, 0, 1}},
+                                                            {"maxPageOffset: 1", {1, 0, 1, 0, 1}},
+                                                            {"moveDirection: -1", {2, 1, 0, 2, 1}}};
+  TimeManager::SetScale(0);
+  for (const auto& [setting, pages] : cases) {
+    const auto deal = Put<EmptyTouchAutoActionDeal>(
+        "{name: Pages, Image: {}, SteppedPageSelect: {maxPage: 3}, EmptyTouchAutoActionDeal: {pageSelect: ., " +
+        setting + "}}");
+    std::vector<int> seen;
+    deal->addtionActionAfterAutoAction.Listen(deal.Pointer(), [&] { seen.push_back(deal->pageSelect->nowPage); });
+    Play("wait 1.5\n tap Pages\n wait 6.5");
+    EXPECT_EQ(seen, pages) << setting;
+    deal->object->Destroy();
+  }
+}
+
+TEST_F(ShellUi, AListLeftAloneScrollsByElementsWithinItsRange) {
+  const auto deal = Put<EmptyTouchAutoActionDeal>(R"({Rect: {size: 100}, EmptyTouchAutoActionDeal: {},
+      ScrollView: {content: Content, horizontal: true, vertical: false},
+      children: [{name: Content, Rect: {size: [300, 100]}, GridLayout: {cellSize: 70, spacing: 10}}]})");
+  deal->CheckPageSelectOrScrollItemInfo();
+  Play("wait 1.6");
+  for (const float expected : {80, 100, -100, -20}) {
+    Play("wait 1");
+    EXPECT_NEAR(deal->scrollRect->content->AnchoredPosition().x, expected, 0.01);
+  }
 }
 
 TEST_F(ShellUi, CoinsCountWithoutOvershootAndSurviveBeingHidden) {
