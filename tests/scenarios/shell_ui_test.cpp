@@ -227,10 +227,12 @@ TEST_F(ShellUi, PagesLeftAloneTurnByThemselvesAndATouchRestartsTheWait) {
   TimeManager::SetScale(0);
   for (const auto& [setting, pages] : cases) {
     const auto deal = Put<EmptyTouchAutoActionDeal>(
-        "{name: Pages, Image: {}, SteppedPageSelect: {maxPage: 3}, EmptyTouchAutoActionDeal: {pageSelect: ., " +
+        "{name: Pages, Image: {}, SteppedPageSelect: {maxPage: 3}, EmptyTouchAutoActionDeal: {pageSelect: "
+        "., " +
         setting + "}}");
     std::vector<int> seen;
-    deal->addtionActionAfterAutoAction.Listen(deal.Pointer(), [&] { seen.push_back(deal->pageSelect->nowPage); });
+    deal->addtionActionAfterAutoAction.Listen(deal.Pointer(),
+                                              [&] { seen.push_back(deal->pageSelect->nowPage); });
     Play("wait 1.5\n tap Pages\n wait 6.5");
     EXPECT_EQ(seen, pages) << setting;
     deal->object->Destroy();

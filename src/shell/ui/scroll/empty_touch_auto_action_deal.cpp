@@ -13,10 +13,11 @@ using engine::Vec2;
 COMPONENT(SteppedPageSelect, PageSelect, METHODS(SetAndClampNowPageIndex, PageStep));
 ENUM(EmptyTouchAutoActionDeal::LoopType, Restart, Yoyo);
 COMPONENT(EmptyTouchAutoActionDeal, engine::Component,
-          FIELDS(testInfo, ignoreTimeScale, detectTouchDelay, detectTouchDelayLeft, actionIntervalAfterPointUp,
-                 actionIntervalAfterPreAction, nextActionTimeLeft, addtionActionAfterAutoAction, moveDirection,
-                 moveLoopType, maxPageOffset, pageSelect, scrollRect, elementOffset, scrollContentTweenDuration,
-                 alwayCaculatePositionRange, scrollAxis, contentPositionRange),
+          FIELDS(testInfo, ignoreTimeScale, detectTouchDelay, detectTouchDelayLeft,
+                 actionIntervalAfterPointUp, actionIntervalAfterPreAction, nextActionTimeLeft,
+                 addtionActionAfterAutoAction, moveDirection, moveLoopType, maxPageOffset, pageSelect,
+                 scrollRect, elementOffset, scrollContentTweenDuration, alwayCaculatePositionRange,
+                 scrollAxis, contentPositionRange),
           METHODS(TriggerAutoAction, CheckPageSelectOrScrollItemInfo));
 
 namespace {
@@ -115,7 +116,8 @@ void EmptyTouchAutoActionDeal::CheckPageSelectOrScrollItemInfo() {
   scrollRect = object->GetInChildren<engine::ScrollView>();
   if (!scrollRect) return;
   scrollAxis = ScrollRectAdjust::GetScrollRectDirectionAxis(*scrollRect);
-  if (const auto pitch = ElementPitch(*scrollRect->content, scrollAxis)) elementOffset = static_cast<int>(*pitch);
+  if (const auto pitch = ElementPitch(*scrollRect->content, scrollAxis))
+    elementOffset = static_cast<int>(*pitch);
 }
 
 void EmptyTouchAutoActionDeal::ShowTimers() const {
