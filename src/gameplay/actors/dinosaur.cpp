@@ -4,6 +4,7 @@
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
+#include "engine/vehicle/car_controller.h"
 #include "gameplay/actors/dinosaur_car_contral.h"
 #include "gameplay/actors/motion.h"
 #include "gameplay/level/car_park_game_rule.h"

@@ -62,4 +62,15 @@ bool Main::CanShowSkipLevelButton() {
   return canSkip;
 }
 
+void AddCoins(std::int64_t amount) {
+  Player()->money = static_cast<int>(
+      std::clamp<std::int64_t>(Player()->money + amount, 0, std::numeric_limits<int>::max()));
+}
+
+bool SpendCoins(int price) {
+  if (Player()->money < price) return false;
+  AddCoins(-price);
+  return true;
+}
+
 }  // namespace shell

@@ -29,4 +29,9 @@ class Main : public engine::Component {
 /// The player's record: `Player()->money += 10`.
 inline Record<UserData> Player() { return Main::Sington()->GetUserData(); }
 
+/// Stops at the largest number rather than wrapping round, and at 0.
+void AddCoins(std::int64_t amount);
+/// False, and nothing is paid, when the player has too few.
+bool SpendCoins(int price);
+
 }  // namespace shell

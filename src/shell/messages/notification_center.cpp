@@ -22,6 +22,12 @@ void NotificationCenter::AddObserver(const Ref<Component>& observer, const std::
   if (std::ranges::count(observers, observer) == 0) observers.push_back(observer);
 }
 
+void NotificationCenter::Listen(const Component* owner, const std::string& name,
+                                std::function<void()> action) {
+  listeners[name].Forget(owner);
+  listeners[name].Listen(owner, std::move(action));
+}
+
 void NotificationCenter::RemoveObserver(const Ref<Component>& observer, const std::string& name) {
   std::erase(notifications[name], observer);
   if (notifications[name].empty()) notifications.erase(name);
@@ -35,6 +41,7 @@ void NotificationCenter::PostNotification(const Ref<Component>& sender, const st
 void NotificationCenter::PostNotification(const Notification& notification) {
   const std::string& name = notification.name;
   if (name.empty()) return engine::LogInfo("Null name sent to PostNotification.");
+  if (listeners.contains(name)) listeners[name].Raise();
   if (!notifications.contains(name))
     return engine::LogInfo("Notify list not found in PostNotification: {}", name);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace shell {
 
@@ -27,6 +27,8 @@ class NotificationCenter : public engine::Component {
   /// An observer hears every sender; `sender` does not filter.
   void AddObserver(const engine::Ref<engine::Component>& observer, const std::string& name,
                    const engine::Ref<engine::Component>& sender = {});
+  /// For a message whose name comes from the content, so that no method can be named after it.
+  void Listen(const engine::Component* owner, const std::string& name, std::function<void()> action);
   void RemoveObserver(const engine::Ref<engine::Component>& observer, const std::string& name);
   void PostNotification(const engine::Ref<engine::Component>& sender, const std::string& name,
                         std::optional<Table> data = {});
@@ -34,6 +36,7 @@ class NotificationCenter : public engine::Component {
 
  private:
   std::map<std::string, std::vector<engine::Ref<engine::Component>>> notifications;
+  std::map<std::string, engine::Event<>> listeners;
 };
 
 using Notification = NotificationCenter::Notification;

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
+#include "engine/vehicle/car_controller.h"
 #include "gameplay/actors/ai_car.h"
 #include "gameplay/actors/dance_people.h"
 #include "gameplay/actors/dinosaur_car_contral.h"
@@ -146,7 +147,7 @@ TEST_F(DinosaurTest, TheJoystickSteersIt) {
 
 TEST_F(DinosaurTest, OnceFedItWalksToTheSeatAndOnPastIt) {
   const auto car = Make("{at: [10, 0, 0], DinosaurCarContral: {DinosaurPosition: .}}");
-  rule->userCar = car->Get<DinosaurCarContral>();
+  rule->userCar = car->Get<DinosaurCarContral>()->object->Add<engine::CarController>();
   dinosaur->Get<DinosaurAI>()->SetEnabled(true);
   Seconds(3.2);
   EXPECT_NEAR(dinosaur->Position().x, 13, 0.3);
