@@ -4,6 +4,7 @@
 
 #include "engine/content/assets.h"
 #include "engine/content/blueprint.h"
+#include "engine/core/event.h"
 #include "engine/core/stage.h"
 #include "engine/core/world.h"
 
@@ -37,6 +38,7 @@ class SceneLoader {
   }
 
   std::string sceneName;
+  Event<> entered;
 
  private:
   struct Job {
@@ -80,6 +82,7 @@ class SceneLoader {
     job.load->progress = 1;
     job.load->done = true;
     TheStage().EnterChildren(*job.tree);
+    entered.Raise();
   }
 
   std::vector<Job> jobs_;
@@ -110,6 +113,10 @@ void LoadScene(std::string_view name, SceneMode mode) { RunState<SceneLoader>().
 
 std::shared_ptr<SceneLoad> LoadSceneInBackground(std::string_view name, SceneMode mode) {
   return RunState<SceneLoader>().Request(name, mode, true);
+}
+
+void AfterEachSceneLoad(const Component* owner, std::function<void()> action) {
+  RunState<SceneLoader>().entered.Listen(owner, std::move(action));
 }
 
 }  // namespace engine

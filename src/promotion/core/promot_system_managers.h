@@ -11,6 +11,7 @@
 #include "promotion/core/server_flags.h"
 #include "promotion/core/statistics.h"
 #include "promotion/net/server_connector.h"
+#include "promotion/views/house_views.h"
 
 namespace PromotSystem {
 
@@ -52,6 +53,7 @@ class PromotSystemManagers : public engine::Component {
   DownloadQueue downloads{*this};
   Statistics statistics{*this};
   ClickReports clicks{*this};
+  HouseViews views{*this};
 
   /// Made from its template on first use; empty once it has been destroyed.
   static engine::Ref<PromotSystemManagers> Instance();

@@ -16,4 +16,13 @@ void PromotMoreGamesList::ShowAndCheckAfterTimeout(std::function<void()>, std::f
   fail();
 }
 
+void PromotMoreGamesList::ShowAndCheckRightNow(std::function<void()> success, std::function<void()> fail,
+                                               bool checkAllowMoreGames) {
+  ShowAndCheck(std::move(success), std::move(fail), true, checkAllowMoreGames, false);
+}
+
+void PromotMoreGamesList::ShowAndCheck(std::function<void()>, std::function<void()> fail, bool, bool, bool) {
+  if (fail) fail();
+}
+
 }  // namespace PromotSystem
