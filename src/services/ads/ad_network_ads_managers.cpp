@@ -71,7 +71,9 @@ void AdNetworkAdsManagers::Append(const std::string& text) const {
   if (additionLogInfo) additionLogInfo(line);
 }
 
-bool AdNetworkAdsManagers::IsInterstitialAdReady() { return Instance() && TheAdNetwork().IsInterstitialReady(); }
+bool AdNetworkAdsManagers::IsInterstitialAdReady() {
+  return Instance() && TheAdNetwork().IsInterstitialReady();
+}
 
 void AdNetworkAdsManagers::FetchIntrstitialAd() {
   Append("Fetch IntrstitialAd");
@@ -126,8 +128,8 @@ void AdNetworkAdsManagers::ShowBannerAd(const BannerShowOptions& options) {
 }
 
 void AdNetworkAdsManagers::ReloadBanner(const BannerShowOptions& options) {
-  Append("DestroyBannerAd To Reload:Banner Loaded " + ToText(bannerLoaded) +
-         " --> PreOption :" + GetOptionsInfo(preBannerShowOptions) + " --> now Option " + GetOptionsInfo(options));
+  Append("DestroyBannerAd To Reload:Banner Loaded " + ToText(bannerLoaded) + " --> PreOption :" +
+         GetOptionsInfo(preBannerShowOptions) + " --> now Option " + GetOptionsInfo(options));
   TheAdNetwork().DestroyBanner();
   preBannerShowOptions = options;
   TheAdNetwork().LoadBanner(options.GetBannerSize(), options.Position);
@@ -179,14 +181,9 @@ void AdNetworkAdsManagers::React(const AdEvent& event) {
       if (autoRefetchWhileFetchFail) FetchIntrstitialAd();
       break;
     case InterstitialShowFailed:
-    case InterstitialClosed:
-      FetchIntrstitialAd();
-      break;
-    case VideoRewarded:
-      CompleteRewardVideo();
-      break;
-    default:
-      break;
+    case InterstitialClosed: FetchIntrstitialAd(); break;
+    case VideoRewarded: CompleteRewardVideo(); break;
+    default: break;
   }
 }
 

@@ -8,7 +8,8 @@
 
 namespace services {
 
-/// Keeps the ad network's ads loaded, and its banner hidden while any object holds a lock. It lasts for the run.
+/// Keeps the ad network's ads loaded, and its banner hidden while any object holds a lock. It lasts for the
+/// run.
 class AdNetworkAdsManagers : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::Object>;

@@ -24,7 +24,8 @@ bool SDKBannerAdComponent::isBannerAdReadyFlag() const {
 }
 
 bool SDKBannerAdComponent::MustSwitchToHouseBanner() const {
-  return promotBannerOption == PromotBannerOption::None && !SDKManager::Instance()->CheckIfEnableCashAd_Banner();
+  return promotBannerOption == PromotBannerOption::None &&
+         !SDKManager::Instance()->CheckIfEnableCashAd_Banner();
 }
 
 void SDKBannerAdComponent::LoadBannerAd() {
@@ -62,7 +63,9 @@ void SDKBannerAdComponent::OnFrame() {
 
 void BannerToggler::LockBanner(const engine::Ref<engine::Object>& holder) { SDKManager::LockBanner(holder); }
 
-void BannerToggler::UnLockBanner(const engine::Ref<engine::Object>& holder) { SDKManager::UnLockBanner(holder); }
+void BannerToggler::UnLockBanner(const engine::Ref<engine::Object>& holder) {
+  SDKManager::UnLockBanner(holder);
+}
 
 void BannerToggler::OnEnabled() {
   if (autoLockBanner) LockBanner();

@@ -11,7 +11,8 @@ using engine::Prefs;
 using engine::Ref;
 
 COMPONENT(InterstitalHouseAdPanel, AnalyticsEvent,
-          FIELDS(itemRoot, newGamePanelImage, setNativeSize, newGameReadyItems, newGameNoReadyItems, initHide),
+          FIELDS(itemRoot, newGamePanelImage, setNativeSize, newGameReadyItems, newGameNoReadyItems,
+                 initHide),
           METHODS(TogglePanel, OnClickNewGame, CloseNewGamesPanel));
 COMPONENT(InterstitalHouseAdPanelButton, engine::Component,
           FIELDS(analyticsKeyWord, showMoreGamesWhileNoReady, showPublisherPage));
@@ -26,7 +27,8 @@ void InterstitalHouseAdPanel::Show(const std::string& keyword, std::function<voi
   const bool ready =
       SDKManager::GetPreLoadInterstitialAdsInfo(panel->newGamePanelImageSprite, panel->newGamePanelGameLink);
   if (ready || !showMoreGames) return panel->Present(ready);
-  MoreGameButton::OpenMoreGames(showPublisherPage, MoreGameDialogType::SplashMoreGameList, panel->analyticsKeyWord);
+  MoreGameButton::OpenMoreGames(showPublisherPage, MoreGameDialogType::SplashMoreGameList,
+                                panel->analyticsKeyWord);
 }
 
 void InterstitalHouseAdPanel::Present(bool ready) {
@@ -41,7 +43,8 @@ void InterstitalHouseAdPanel::Present(bool ready) {
 }
 
 void InterstitalHouseAdPanel::LogClick(const std::string& detail) const {
-  if (sendAnalyticsEvnet) LogItemClickEvent(_houseAdNewsPanel, analyticsKeyWord + detail + newGamePanelGameLink);
+  if (sendAnalyticsEvnet)
+    LogItemClickEvent(_houseAdNewsPanel, analyticsKeyWord + detail + newGamePanelGameLink);
 }
 
 void InterstitalHouseAdPanel::ToggleOjectActive(const Ref<engine::Object>& target, bool flag) {
@@ -64,7 +67,8 @@ void InterstitalHouseAdPanel::TogglePanel(bool shown) {
 void InterstitalHouseAdPanel::OnClickNewGame() {
   LogClick("_OnClickNewGame:");
   if (newGamePanelGameLink.empty()) {
-    engine::LogInfo("New Game Panel Game Link : is empty . Should not have this event --> Time {}", GameTime());
+    engine::LogInfo("New Game Panel Game Link : is empty . Should not have this event --> Time {}",
+                    GameTime());
     return;
   }
   engine::LogInfo("New Game Panel Game Link :({}) --> Time {}", newGamePanelGameLink, GameTime());

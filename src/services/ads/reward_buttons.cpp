@@ -14,7 +14,8 @@ using shell::SceneLoading;
 COMPONENT(VideoStateButton, SDKComponent,
           METHODS(OnClickWatchVideo, SetAdState, CheckAdState, CheckVidwoAdPreloadState));
 COMPONENT(HeldVideoButton, VideoStateButton,
-          FIELDS(adStateAvailableText, adStateNoAvailableText, adStateImage, availableSprite, noAvailableSprite));
+          FIELDS(adStateAvailableText, adStateNoAvailableText, adStateImage, availableSprite,
+                 noAvailableSprite));
 COMPONENT(RewardWatchAdButton, HeldVideoButton, FIELDS(showNoVailableAdDialog));
 COMPONENT(RewardWatchAdButtonItem, HeldVideoButton, METHODS(OnClickNoAvailableVideo));
 COMPONENT(SelfStartingVideoButton, VideoStateButton,

@@ -48,7 +48,8 @@ class VideoButtonActions : public HeldVideoButton {
       finishWatchAdActionButton;
 
   void OnClickWatchVideo() override {
-    adStateFlag ? Tell(availableAction, availableActionButton) : Tell(noAvailableAction, noAvailableActionButton);
+    adStateFlag ? Tell(availableAction, availableActionButton)
+                : Tell(noAvailableAction, noAvailableActionButton);
   }
   void OnRewardAdCompleted() override { Tell(finishWatchAdAction, finishWatchAdActionButton); }
 

@@ -31,7 +31,8 @@ class VideoOffer : public SDKComponent {
   bool AcceptReward();
 };
 
-/// Allows a few videos, and then counts down a cooldown that lasts across runs. Each has a key word of its own.
+/// Allows a few videos, and then counts down a cooldown that lasts across runs. Each has a key word of its
+/// own.
 class WatchAdGetReward : public VideoOffer {
  public:
   engine::Ref<engine::Button> waitAdButton;

@@ -57,7 +57,8 @@ bool SDKManager::IsRewardAdReady() const {
 }
 
 void SDKManager::WatchRewardAd(const Ref<SDKComponent>& target) {
-  if (!IsRewardAdReady()) return engine::LogInfo("ignore WatchRewardAd action while reward ad didn't ready yet.");
+  if (!IsRewardAdReady())
+    return engine::LogInfo("ignore WatchRewardAd action while reward ad didn't ready yet.");
   rewardResultMessTarget = target;
   AdNetworkAdsManagers::Instance()->ShowRewardAd(WhileAlive([this] { WatchRewardAdComplete(); }));
 }
@@ -73,7 +74,8 @@ bool SDKManager::CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType) {
              : PromotSystemManagers::Instance()->games.hasLoadPromotGameList();
 }
 
-void SDKManager::OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialogType, const std::string& keyWrod) {
+void SDKManager::OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialogType,
+                               const std::string& keyWrod) {
   if (!keyWrod.empty()) AnalyticsEvent::LogEventCount(keyWrod + " tap times {0}");
   if (publisherPageFlag || !PromotSystemManagers::Instance()->games.hasLoadPromotGameList()) {
     GoToPublisherPage();
@@ -94,7 +96,8 @@ void SDKManager::OpenGameList(MoreGameDialogType moreGameDialogType) {
 }
 
 void SDKManager::GoToPublisherPage() {
-  if (Flags().promotFlag.account_url.empty() || !Flags().enablePromot()) return publisherInfos->GoToPublisherPage();
+  if (Flags().promotFlag.account_url.empty() || !Flags().enablePromot())
+    return publisherInfos->GoToPublisherPage();
   PromotSystemManagers::Instance()->views.OpenPromotMoreGames(/*isPublisher=*/true);
 }
 

@@ -62,7 +62,8 @@ class SDKManager : public engine::Component {
   /// Shows the best interstitial that is ready, if the server allows one at this position.
   static void ShowInterstitialAdByCheckAllAdTypes(PromotSystem::InterstitialAdPosition adPosition,
                                                   bool ignoreMoreGameList);
-  static void ShowInterstitialAdWithoutAdPosition(bool ignoreMoreGameList, const std::string& menuAnalyticsName);
+  static void ShowInterstitialAdWithoutAdPosition(bool ignoreMoreGameList,
+                                                  const std::string& menuAnalyticsName);
   void ShowInterstitialAds(InterstitialAdsType adType);
   void ShowInterstitialAds(InterstitialAdsType adType, bool autoDetectAdStateAndChangeType);
   /// The kind to show in place of one that may not be ready.

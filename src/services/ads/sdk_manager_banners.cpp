@@ -36,7 +36,9 @@ bool GivesWayToHouseBanner(const Ref<engine::Object>& special) {
 
 }  // namespace
 
-bool SDKManager::IsBannerAdReady() const { return CheckIfEnableCashAd_Banner() && Network()->IsBannerAdReady(); }
+bool SDKManager::IsBannerAdReady() const {
+  return CheckIfEnableCashAd_Banner() && Network()->IsBannerAdReady();
+}
 
 bool SDKManager::IsBannerAdReady(const BannerShowOptions& options) const {
   return CheckIfEnableCashAd_Banner() && Network()->IsBannerAdReady(options);
@@ -74,8 +76,8 @@ void SDKManager::UnLockBanner(const ObjectRef& holder) { AdNetworkAdsManagers::U
 
 void SDKManager::AddSpecialPromotBannerOptionComponent(const Ref<SDKBannerAdComponent>& placement) {
   engine::LogInfo("AddSpecialPromotBannerOption :{} --> Pre Special :{} --> Time :{}",
-                  engine::EnumName(placement->promotBannerOption), NameOrNull(specialPromotBannerOptionBanenr),
-                  RealTime());
+                  engine::EnumName(placement->promotBannerOption),
+                  NameOrNull(specialPromotBannerOptionBanenr), RealTime());
   if (placement->promotBannerOption == SDKBannerAdComponent::PromotBannerOption::None) return;
   specialPromotBannerOptionBanenr = placement->object;
   LockBanner(specialPromotBannerOptionBanenr);
@@ -83,8 +85,8 @@ void SDKManager::AddSpecialPromotBannerOptionComponent(const Ref<SDKBannerAdComp
 
 void SDKManager::RemoveSpecialPromotBannerOptionComponent(const Ref<SDKBannerAdComponent>& placement) {
   engine::LogInfo("RemoveSpecialPromotBannerOption {} --> Pre Special{} --> Time {}",
-                  engine::EnumName(placement->promotBannerOption), NameOrNull(specialPromotBannerOptionBanenr),
-                  RealTime());
+                  engine::EnumName(placement->promotBannerOption),
+                  NameOrNull(specialPromotBannerOptionBanenr), RealTime());
   if (specialPromotBannerOptionBanenr.Pointer() == placement->object)
     UnLockBanner(std::exchange(specialPromotBannerOptionBanenr, {}));
 }
@@ -92,15 +94,16 @@ void SDKManager::RemoveSpecialPromotBannerOptionComponent(const Ref<SDKBannerAdC
 bool SDKManager::CheckBannerOptions(engine::BannerPosition position, PromotSystem::PromotBannerType size,
                                     PromotSystem::PromotBannerShowOptions& houseOptions) {
   const PromotSystem::PromotBannerShowOptions wanted{
-      position == engine::BannerPosition::TOP ? PromotBannerPosition::Top : PromotBannerPosition::Botton, size};
+      position == engine::BannerPosition::TOP ? PromotBannerPosition::Top : PromotBannerPosition::Botton,
+      size};
   return std::exchange(houseOptions, wanted) == wanted;
 }
 
 void SDKManager::CheckPromotBannerState(const ObjectRef& special) {
   auto& house = PromotSystemManagers::Instance()->views;
   if (GivesWayToHouseBanner(special)) {
-    const bool inPlace =
-        CheckBannerOptions(Network()->preBannerPosition(), Network()->preBannerSize(), house.preBannerShowOptions);
+    const bool inPlace = CheckBannerOptions(Network()->preBannerPosition(), Network()->preBannerSize(),
+                                            house.preBannerShowOptions);
     if (!(inPlace && house.IsInShowingBanner()) && IsHouseBannerReady()) house.ShowBannerAd();
   } else if (house.IsInShowingBanner()) {
     house.HideBannerAd();

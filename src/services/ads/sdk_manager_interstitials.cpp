@@ -27,7 +27,8 @@ void LogChoices(const SDKManager& ads, bool ignoreMoreGameList) {
       "\n    ->Time:({})",
       ToText(ads.IsInterstitialAdReady()), ToText(ads.CheckIfEnableCashAd_Interstitial()),
       ToText(ignoreMoreGameList), ToText(ads.CheckIfEnableMoregameInterstitial()),
-      ToText(ads.IsInterstitialHouseAdReady()), ToText(ads.IsFullScreenInterstitialHouseAdReady()), RealTime());
+      ToText(ads.IsInterstitialHouseAdReady()), ToText(ads.IsFullScreenInterstitialHouseAdReady()),
+      RealTime());
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ bool SDKManager::IsFullScreenInterstitialHouseAdReady() const {
 
 bool SDKManager::IsReady(AdType adType) const {
   if (adType == InterstitialAd) return IsInterstitialAdReady();
-  return adType == InterstitialHouseAd ? IsInterstitialHouseAdReady() : IsFullScreenInterstitialHouseAdReady();
+  return adType == InterstitialHouseAd ? IsInterstitialHouseAdReady()
+                                       : IsFullScreenInterstitialHouseAdReady();
 }
 
 bool SDKManager::IsAllowed(AdType adType) const {
@@ -97,26 +99,26 @@ void SDKManager::ShowInterstitialAds(AdType adType, bool autoDetectAdStateAndCha
   if (!IsAllowed(adType)) return;
 
   switch (adType) {
-    case InterstitialAd:
-      return AdNetworkAdsManagers::Instance()->ShowInterstitialAds();
-    case InterstitialHouseAd:
-      return PromotSystemManagers::Instance()->views.ShowInterstitialAds();
+    case InterstitialAd: return AdNetworkAdsManagers::Instance()->ShowInterstitialAds();
+    case InterstitialHouseAd: return PromotSystemManagers::Instance()->views.ShowInterstitialAds();
     case FullScreenInterstitialHouseAd:
       return PromotSystemManagers::Instance()->views.ShowFullScreenInterstitialAds();
   }
 }
 
 AdType SDKManager::DetectTargetAdType(AdType sourceAdType) const {
-  const auto byPreference = {sourceAdType, InterstitialHouseAd, FullScreenInterstitialHouseAd, InterstitialAd};
+  const auto byPreference = {sourceAdType, InterstitialHouseAd, FullScreenInterstitialHouseAd,
+                             InterstitialAd};
   const auto ready = std::ranges::find_if(byPreference, [this](AdType adType) { return IsReady(adType); });
   AdType target = ready == byPreference.end() ? sourceAdType : *ready;
 
   const bool house = IsInterstitialHouseAdReady();
   const bool fullScreen = IsFullScreenInterstitialHouseAdReady();
   CheckRandomHouseAdType(target, house, fullScreen);
-  engine::LogInfo("DetectTargetAdType: Ad State {0}, {1}, {2}, SourceType{3}, TargetType {4} -- -> Time : {5}",
-                  ToText(IsInterstitialAdReady()), ToText(house), ToText(fullScreen), EnumName(sourceAdType),
-                  EnumName(target), RealTime());
+  engine::LogInfo(
+      "DetectTargetAdType: Ad State {0}, {1}, {2}, SourceType{3}, TargetType {4} -- -> Time : {5}",
+      ToText(IsInterstitialAdReady()), ToText(house), ToText(fullScreen), EnumName(sourceAdType),
+      EnumName(target), RealTime());
   return target;
 }
 
@@ -127,7 +129,8 @@ void SDKManager::CheckRandomHouseAdType(AdType& targetType, bool isInterstitialH
     return adType == InterstitialHouseAd ? isInterstitialHouseAdReadyFlag
                                          : isFullScreenInterstitialHouseAdReadyFlag;
   };
-  const AdType other = targetType == InterstitialHouseAd ? FullScreenInterstitialHouseAd : InterstitialHouseAd;
+  const AdType other =
+      targetType == InterstitialHouseAd ? FullScreenInterstitialHouseAd : InterstitialHouseAd;
   const bool wantsChange = engine::Random().Int(0, 100) <= 50;
   if ((wantsChange || !isReady(targetType)) && isReady(other)) targetType = other;
 }

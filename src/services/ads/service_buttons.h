@@ -62,7 +62,9 @@ class MoreGameAnimation : public engine::Component {
 /// Handlers for plain buttons.
 class NewSDKShow : public engine::Component {
  public:
-  static void showMoreGame() { MoreGameButton::OpenMoreGames(false, MoreGameDialogType::SplashMoreGameList, ""); }
+  static void showMoreGame() {
+    MoreGameButton::OpenMoreGames(false, MoreGameDialogType::SplashMoreGameList, "");
+  }
   static void showRateHandle() { SDKManager::Instance()->ShowGameRatePage(); }
 };
 

@@ -46,8 +46,9 @@ void AnalyticsEvent::LogEventHit(Word name, Word parameterName, std::int64_t par
 void AnalyticsEvent::LogEventCount(const std::string& nameTemplate) {
   if (nameTemplate.empty()) return;
   const std::string count = engine::ToText(AddAndGetCountValue(nameTemplate));
-  LogEventName(engine::Contains(nameTemplate, kCountMark) ? engine::ReplaceAll(nameTemplate, kCountMark, count)
-                                                          : nameTemplate + " " + count);
+  LogEventName(engine::Contains(nameTemplate, kCountMark)
+                   ? engine::ReplaceAll(nameTemplate, kCountMark, count)
+                   : nameTemplate + " " + count);
 }
 
 void AnalyticsEvent::LogEventCount(const std::string& itemKey, const std::string& eventType) {
@@ -77,7 +78,9 @@ void AnalyticsEvent::CheckLogEvent(const engine::Ref<AnalyticsEvent>& sender,
   CheckLogEvent(sender && sender->sendAnalyticsEvnet, action);
 }
 
-void AnalyticsEvent::LogItemShowEvent(Word itemType, Word keyword) { LogEventName({itemType, keyword, _show}); }
+void AnalyticsEvent::LogItemShowEvent(Word itemType, Word keyword) {
+  LogEventName({itemType, keyword, _show});
+}
 
 void AnalyticsEvent::LogItemShowMenuEvent(Word itemType, Word keyword) {
   LogEventName({itemType, keyword, _showMenu});

@@ -10,7 +10,8 @@
 
 namespace services {
 
-/// Names, counts and sends the game's analytics events. As a base, it gives a component a keyword and a switch.
+/// Names, counts and sends the game's analytics events. As a base, it gives a component a keyword and a
+/// switch.
 class AnalyticsEvent : public engine::Component {
  public:
   using Word = std::string_view;

@@ -24,7 +24,8 @@ namespace {
 
 /// Empty while the store's host is not set.
 std::string StoreWebRoot() {
-  return PromotSystem::PromotUrlKeys::GetPromotUrlKeys(PromotSystem::PromotPlatformType::Android)->browerUrlStart;
+  return PromotSystem::PromotUrlKeys::GetPromotUrlKeys(PromotSystem::PromotPlatformType::Android)
+      ->browerUrlStart;
 }
 
 }  // namespace

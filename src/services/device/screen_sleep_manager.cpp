@@ -6,7 +6,8 @@
 
 namespace services {
 
-COMPONENT(ScreenSleepManager, engine::Component, FIELDS(disableScreenSleepWhenFocuson, enableScreenSlepWhenQuit),
+COMPONENT(ScreenSleepManager, engine::Component,
+          FIELDS(disableScreenSleepWhenFocuson, enableScreenSlepWhenQuit),
           METHODS(SetScreenNeverSleep, SetScreenSleepWithSystemSetting));
 
 namespace {

@@ -24,8 +24,8 @@ bool CheckExitGame::IsCoveredByPromotion() {
   const auto promotion = engine::Remembered<PromotSystem::PromotSystemManagers>();
   const auto list = engine::Remembered<PromotSystem::PromotMoreGamesList>();
   if (list && list->InShowingPromotMoregameList()) return true;
-  return promotion &&
-         (promotion->views.InShowingInterstitalTypePromotItem() || promotion->views.InShowingPromotMoregames());
+  return promotion && (promotion->views.InShowingInterstitalTypePromotItem() ||
+                       promotion->views.InShowingPromotMoregames());
 }
 
 bool CheckExitGame::MayOpen() const {

@@ -61,15 +61,16 @@ void RatemeLevelHandler::CompleteLevel(const std::string& levelId, Callback call
 
 void RatemeLevelHandler::CompleteLevelWithoutDialog(const std::string& levelId) {
   sceneChangeFlagWhileDelay = false;
-  if (std::ranges::count(nowLevelIds, levelId) > 0) return engine::LogInfo(" Already have target ID : {}", levelId);
+  if (std::ranges::count(nowLevelIds, levelId) > 0)
+    return engine::LogInfo(" Already have target ID : {}", levelId);
   nowLevelIds.push_back(levelId);
   Prefs().SetText(nowLevelPrefsKey, List2String(nowLevelIds));
   CheckLevelTrigger();
 }
 
 void RatemeLevelHandler::ShowRatemeDialogWithCheck() {
-  engine::LogInfo("ShowRateMeDialogWithCheck : {} canShowDialgoNow : {} --> {}", ToText(sceneChangeFlagWhileDelay),
-                  ToText(canShowDialgoNow), GameTime());
+  engine::LogInfo("ShowRateMeDialogWithCheck : {} canShowDialgoNow : {} --> {}",
+                  ToText(sceneChangeFlagWhileDelay), ToText(canShowDialgoNow), GameTime());
   canShowDialgoNow && !sceneChangeFlagWhileDelay ? ShowRatemeDialog() : OnRatemeDialogClose();
 }
 
@@ -107,14 +108,17 @@ void RatemeLevelHandler::OnShowRateMe() {
   CheckLevelTrigger();
 }
 
-void RatemeLevelHandler::UpdatePreLevel() { Prefs().SetText(preLevelPrefsKey, Prefs().GetText(nowLevelPrefsKey)); }
+void RatemeLevelHandler::UpdatePreLevel() {
+  Prefs().SetText(preLevelPrefsKey, Prefs().GetText(nowLevelPrefsKey));
+}
 
 void RatemeLevelHandler::AddShowRateMe() {
   Prefs().SetInt(nowShowRatemeCountPrefsKey, Prefs().GetInt(nowShowRatemeCountPrefsKey) + 1);
 }
 
 void RatemeLevelHandler::ResetPlayerPrefs() {
-  for (const char* key : {nowLevelPrefsKey, preLevelPrefsKey, nowShowRatemeCountPrefsKey}) Prefs().Remove(key);
+  for (const char* key : {nowLevelPrefsKey, preLevelPrefsKey, nowShowRatemeCountPrefsKey})
+    Prefs().Remove(key);
 }
 
 int RatemeLevelHandler::PlayedLevelCount() {

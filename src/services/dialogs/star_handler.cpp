@@ -9,7 +9,8 @@
 
 namespace services {
 
-COMPONENT(StarHandler, engine::Component, FIELDS(menuAnalyticsName, StarRoot, SelectedSprite, UnselectedSprite),
+COMPONENT(StarHandler, engine::Component,
+          FIELDS(menuAnalyticsName, StarRoot, SelectedSprite, UnselectedSprite),
           METHODS(StarClicked, NeverClicked, MaybeClicked));
 COMPONENT(StarButton, engine::Component);
 
