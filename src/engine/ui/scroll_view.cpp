@@ -113,8 +113,7 @@ void ScrollView::OnAfterFrame() {
   } else if (inertia) {
     velocity = Lerp(velocity, dragged / seconds, kSpeedAveraging * seconds);
   }
-  ShowOnBar(horizontalBar, UiAxis::Horizontal);
-  ShowOnBar(verticalBar, UiAxis::Vertical);
+  ShowOnBars();
   const Vec2 position = content->AnchoredPosition();
   if (std::exchange(reportedPosition_, position).value_or(position) != position) {
     onScrolled.Raise(NormalizedPosition());
@@ -139,11 +138,14 @@ void ScrollView::Coast(float seconds) {
   MoveContent(position);
 }
 
-void ScrollView::ShowOnBar(const Ref<Scrollbar>& bar, UiAxis axis) const {
-  if (!bar) return;
-  const float view = ViewBounds().Size()[IndexOf(axis)];
-  bar->size = view > 0 ? view / (view + Range().Size()[IndexOf(axis)]) : 1;
-  bar->value = Clamp01(NormalizedPosition()[IndexOf(axis)]);
+void ScrollView::ShowOnBars() const {
+  for (const int axis : {0, 1}) {
+    const Ref<Scrollbar>& bar = axis == 0 ? horizontalBar : verticalBar;
+    if (!bar || !content) continue;
+    const float view = ViewBounds().Size()[axis];
+    bar->size = view > 0 ? view / (view + Range().Size()[axis]) : 1;
+    bar->value = Clamp01(NormalizedPosition()[axis]);
+  }
 }
 
 void ScrollView::OnDisabled() {

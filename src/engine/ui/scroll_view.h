@@ -37,6 +37,7 @@ class ScrollView : public UiElement, public PressListener, public DragListener, 
  private:
   void OnFirstFrame() override;
   void OnAfterFrame() override;
+  void OnBeforeDraw() override { ShowOnBars(); }
   void OnDisabled() override;
 
   Vec2 Axes() const { return Vec2(horizontal, vertical); }
@@ -47,7 +48,7 @@ class ScrollView : public UiElement, public PressListener, public DragListener, 
   Vec2 Overshoot(Vec2 position) const;
   void MoveContent(Vec2 position);
   void Coast(float seconds);
-  void ShowOnBar(const Ref<Scrollbar>& bar, UiAxis axis) const;
+  void ShowOnBars() const;
 
   std::optional<int> finger_;
   Vec2 dragged_{0};  // in this frame

@@ -86,8 +86,8 @@ void Text::PaintCoat(const Brush& brush, const Setting& setting, const Box2& box
     for (const TextBlock::Item& item : line.items) {
       pen.x += item.kerning * em;
       const float itemEm = em * item.scale;
-      const auto& entry =
-          atlas.Find(fonts, item.glyph, RasterSize(itemEm * pixelsPerUnit), coat.outline / item.scale);
+      const float growth = coat.outline / item.scale + item.weight;
+      const auto& entry = atlas.Find(fonts, item.glyph, RasterSize(itemEm * pixelsPerUnit), growth);
       const Vec2 origin = pen + (coat.shift + Vec2(0, item.rise)) * em;
       const Color own = item.color ? item.color->WithAlpha(item.color->a * color.a) : color;
       brush.Quad(entry.texture, {origin + entry.bounds.min * itemEm, origin + entry.bounds.max * itemEm},

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "support/world_test.h"
@@ -7,10 +8,7 @@ namespace {
 
 class UiPainting : public test::WorldTest {
  protected:
-  UiPainting() {
-    TheScreen().width = TheScreen().height = 160;
-    Make("{Canvas: {sortOrder: -9}, Image: {color: '#000'}}");
-  }
+  UiPainting() { TheScreen().width = TheScreen().height = 160; }
 
   Bitmap Picture(const std::string& children) {
     const Ref<Object> canvas = Make("{Canvas: {}, children: [" + children + "]}");
@@ -32,6 +30,8 @@ class UiPainting : public test::WorldTest {
     }
     return letters;
   }
+
+  Ref<Object> floor = Make("{Canvas: {sortOrder: -9}, Image: {color: '#000'}}");
 };
 
 TEST_F(UiPainting, HoldsOrderFillsMasksAndFades) {
@@ -55,6 +55,25 @@ TEST_F(UiPainting, HoldsOrderFillsMasksAndFades) {
       {filled("sprite: Ui/Sprites/Round, corner: 500"), ".RR. RRRR RRRR .RR."},
   };
   for (const auto& [children, expected] : cases) EXPECT_EQ(Sampled(Picture(children)), expected) << children;
+}
+
+TEST_F(UiPainting, AWorldCanvasReadsTheRightWayRound) {
+  floor->DestroyNow();
+  Make("{Camera: {orthographic: true, halfHeight: 2, background: '#000'}}");
+  Make(
+      "{at: [0, 1, 5], scale: 0.01, Rect: {size: [400, 200]}, Canvas: {space: World},"
+      " Image: {color: '#f00', fill: Rightward, fillAmount: 0.25}}");
+  EXPECT_EQ(Sampled(Picture("")), "R... R... .... ....");
+}
+
+TEST_F(UiPainting, AHeldButtonSinksAndSpringsBack) {
+  Make("{Canvas: {}, Image: {color: '#00f'}, Button: {pressScale: 0.5}}");
+  Input().Push(TouchEvent{0, TouchPhase::Began, {80, 80}});
+  Seconds(0.1);
+  EXPECT_EQ(Sampled(Picture("")), ".... .BB. .BB. ....");
+  Input().Push(TouchEvent{0, TouchPhase::Ended, {80, 80}});
+  Seconds(0.5);
+  EXPECT_EQ(Sampled(Picture("")), "BBBB BBBB BBBB BBBB");
 }
 
 TEST_F(UiPainting, TextShrinksIntoItsRectangleAndTakesItsColours) {

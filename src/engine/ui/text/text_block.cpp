@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 constexpr float kIconScale = 1.15f;
+constexpr float kIconWeight = 0.014f;
 // A text that was given exactly its measured width must not wrap on a rounding error.
 constexpr float kWidthSlack = 1e-3f;
 
@@ -33,7 +34,8 @@ void TextBlock::AddCharacter(Fonts& fonts, char32_t character, std::optional<Col
 void TextBlock::AddIcon(Fonts& fonts, const Letter& letter) {
   if (const auto icon = fonts.FindIcon(letter.icon)) {
     const float rise = (Fonts::kCapHeight - kIconScale) / 2;
-    items_.push_back({.glyph = *icon, .scale = kIconScale, .rise = rise, .color = letter.color});
+    items_.push_back(
+        {.glyph = *icon, .scale = kIconScale, .weight = kIconWeight, .rise = rise, .color = letter.color});
     return;
   }
   for (const Letter& spelt : ReadPlainText(letter.icon)) AddCharacter(fonts, spelt.character, letter.color);
