@@ -17,13 +17,12 @@ class Splash : public test::GameTest {
 TEST_F(Splash, OnlyTheFirstLaunchEntersTheFirstStartSceneAndOnlyLaterOnesTryTheGamesList) {
   const auto first = Launch();
   first->firstStartUpScene = "Loading";
-  first->showSplashLoadingAd = true;
   Play("until scene Loading");
   EXPECT_EQ(driver.Logged("showSplashLoadingAd:(False), ignoreMoreGameList:(False)"), 1);
 
   Launch()->firstStartUpScene = "Loading";
   Play("until scene Cover\nexpect pref \"splashscreen display times {0}\" 2");
-  EXPECT_EQ(driver.Logged("ignoreMoreGameList:(True)"), 1);
+  EXPECT_EQ(driver.Logged("showSplashLoadingAd:(True), ignoreMoreGameList:(True)"), 1);
 }
 
 TEST_F(Splash, APreloadedSceneJoinsTheSplashAndPutsOffTheTitle) {

@@ -14,6 +14,7 @@ namespace {
 using namespace engine;
 
 constexpr double kArrivalSeconds = 2;
+constexpr float kNearlyFullSize = 0.9f;
 constexpr int kFinger = 9;  // leaves the low numbers to whatever plays alongside the script
 
 bool Hides(const Object& holder, Vec2 screenPoint) {
@@ -121,10 +122,15 @@ std::vector<Ref<Object>> Touchables() {
 }
 
 Vec2 Aim(Driver& driver, const std::string& target) {
+  float lastSize = 0;
   for (const double deadline = Time().real + kArrivalSeconds;; driver.Frame()) {
     const std::vector<Object*> matches = Matches(target);
-    for (const Object* match : matches) {
-      if (IsUncovered(*match)) return ScreenCenterOf(*match);
+    const auto open = std::ranges::find_if(matches, [](const Object* match) { return IsUncovered(*match); });
+    if (open != matches.end()) {
+      // A button in a window that is still popping up would slip from under the finger.
+      const float size = (*open)->Scale().x / Canvas::RootOf(**open)->object->Scale().x;
+      if (size > kNearlyFullSize || size <= std::exchange(lastSize, size) || Time().real >= deadline)
+        return ScreenCenterOf(**open);
     }
     if (Time().real < deadline && !driver.HasQuit()) continue;
     if (matches.empty())

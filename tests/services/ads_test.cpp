@@ -163,11 +163,13 @@ TEST_F(Ads, TheNetworkBannerFollowsItsPlacementsAndLocks) {
   SDKManager::LockBanner(panel);
   EXPECT_FALSE(NetworkBanner());
   top->SetActive(false);
-  const auto bottom = Make("SDKBannerAdComponent: {ShowOption: {Position: BOTTOM, Size: Banner}, destroyToClose: true}");
+  const auto bottom =
+      Make("SDKBannerAdComponent: {ShowOption: {Position: BOTTOM, Size: Banner}, destroyToClose: true}");
   Seconds(1);
   EXPECT_FALSE(NetworkBanner());
   panel->SetActive(false);
-  EXPECT_THAT(engine::ScreenCenterOf(*NetworkBanner()->strip->object), test::IsNear(engine::Vec2(640, 36), 1));
+  EXPECT_THAT(engine::ScreenCenterOf(*NetworkBanner()->strip->object),
+              test::IsNear(engine::Vec2(640, 36), 1));
 
   bottom->Destroy();
   Seconds(1);
@@ -198,7 +200,8 @@ class HouseAds : public Ads {
   static PromotSystem::HouseViews& House() { return PromotSystemManagers::Instance()->views; }
 
   void Start(const std::string& fill, const std::string& flags) {
-    server.Answer("/game/promote/enable", R"("enable_promote_other":true,"game_id":"self","account_id":"maker")" + flags);
+    server.Answer("/game/promote/enable",
+                  R"("enable_promote_other":true,"game_id":"self","account_id":"maker")" + flags);
     server.Answer("/game/promote/active/list", R"("inner_games":[)" + server.Game("other", {0, 3}) + "]");
     engine::ApplySettings(engine::ParseYaml(server.Settings()));
     Ads::Start(fill);
@@ -227,7 +230,8 @@ TEST_F(HouseAds, TheNetworkComesFirstThenTheHouseAndOnlyAtAllowedPositions) {
   EXPECT_EQ(Facade().DetectTargetAdType(InterstitialAd), FullScreenInterstitialHouseAd);
 
   const auto any = Make<InterstitialAdStateButton>("InterstitialAdStateButton: {}");
-  const auto one = Make<InterstitialAdStateButton>("InterstitialAdStateButton: {autoDetectAdStateAndChangeType: false}");
+  const auto one =
+      Make<InterstitialAdStateButton>("InterstitialAdStateButton: {autoDetectAdStateAndChangeType: false}");
   Frames();
   EXPECT_EQ(std::pair(any->preAdStateFalg, one->preAdStateFalg), std::pair(true, false));
 }

@@ -62,12 +62,14 @@ TEST_F(Links, StorePagesOpenInTheStoreAppOnAPhoneAndOnTheWebOnADesktop) {
       Make<OpenApp>(fmt::format("{{Button: {{}}, OpenApp: {{url: '{}'}}}}", url))->OpenApplication();
     return Opened();
   };
-  EXPECT_THAT(openAll(), ElementsAre("https://store.example/store/apps/details?id=com.haulpark.game",
-                                     "https://store.example/store/apps/developer?id=Haulpark",
-                                     "https://store.example/store/apps/details?id=a", "https://other.example/a"));
+  EXPECT_THAT(openAll(),
+              ElementsAre("https://store.example/store/apps/details?id=com.haulpark.game",
+                          "https://store.example/store/apps/developer?id=Haulpark",
+                          "https://store.example/store/apps/details?id=a", "https://other.example/a"));
   TheDevice().system = engine::Device::System::Android;
-  EXPECT_THAT(openAll(), ElementsAre("market://details?id=com.haulpark.game", "market://search?q=pub:Haulpark",
-                                     "market://details?id=a", "https://other.example/a"));
+  EXPECT_THAT(openAll(),
+              ElementsAre("market://details?id=com.haulpark.game", "market://search?q=pub:Haulpark",
+                          "market://details?id=a", "https://other.example/a"));
   SDKManager::Instance()->publisherInfos->AndroidPublisherID = "42";
   SDKManager::Instance()->GoToPublisherPage();
   EXPECT_THAT(Opened(), ElementsAre("https://store.example/store/apps/dev?id=42"));
@@ -119,12 +121,14 @@ TEST_F(Links, WithNothingPreloadedTheNewGamePanelGivesWayToMoreGamesOrSaysSo) {
   const auto panel = Make<InterstitalHouseAdPanel>("use: Services/NewGamePanel");
   Frames();
   int closed = 0;
-  InterstitalHouseAdPanel::Show("exit", [&] { ++closed; }, true, false);
+  InterstitalHouseAdPanel::Show(
+      "exit", [&] { ++closed; }, true, false);
   EXPECT_FALSE(panel->itemRoot->IsActive());
   EXPECT_EQ(Opened().size(), 1);
   EXPECT_EQ(engine::Prefs().GetInt("exit tap times {0}"), 1);
 
-  InterstitalHouseAdPanel::Show("", [&] { ++closed; }, false, false);
+  InterstitalHouseAdPanel::Show(
+      "", [&] { ++closed; }, false, false);
   EXPECT_TRUE(engine::FindByName("Nothing") && !engine::FindByName("NewGame"));
   panel->CloseNewGamesPanel();
   EXPECT_EQ(closed, 1);
@@ -137,12 +141,14 @@ TEST_F(DeviceServices, AScheduledItemShowsOnItsThirdOccasionAndThenOnEveryFourth
   for (int occasion = 0; occasion < 11; ++occasion)
     shown += Make("OstrelItemShowCtrl: {showCount: [2, 3]}")->LocalScale().x > 0 ? "x" : ".";
   EXPECT_EQ(shown, "..x...x...x");
-  EXPECT_EQ(Make("OstrelItemShowCtrl: {showCount: [9]}")->LocalScale().x, 1);  // the stored index is beyond it
+  EXPECT_EQ(Make("OstrelItemShowCtrl: {showCount: [9]}")->LocalScale().x,
+            1);  // the stored index is beyond it
 }
 
 TEST_F(DeviceServices, AVersionActionIsStartedOnceEvenIfItFails) {
   int runs = 0;
-  const std::vector<AppVersionAction::VersionAction> actions{{"1.0", "1", nullptr}, {"1.1", "2", [&] { ++runs; }}};
+  const std::vector<AppVersionAction::VersionAction> actions{{"1.0", "1", nullptr},
+                                                             {"1.1", "2", [&] { ++runs; }}};
   AppVersionAction::VersionAction::CheckAndInvoke(actions);
   AppVersionAction::VersionAction::CheckAndInvoke(actions);
   EXPECT_EQ(runs, 1);

@@ -19,15 +19,11 @@ TEST_F(WallStamps, AStoredStampIsKeptMovedOverNewYearOrBegunAnew) {
     const char* stored;
     double due;
   } cases[] = {
-      {2026, "86500.5", 86500.5},
-      {2026, "86500,5", 86500.5},
-      {2026, "100", 100},
+      {2026, "86500.5", 86500.5},     {2026, "86500,5", 86500.5},  {2026, "100", 100},
       {2026, "31622500", kDay + 100},  // 365 days after the start of 1 January, and 100 seconds
       {2025, "31622500", 100},         // last year had 366
       {2026, "90000", kNow + kWait},   // the clock was set back
-      {2026, "1e30", kNow + kWait},
-      {2026, "nan", kNow + kWait},
-      {2026, "", kNow + kWait},
+      {2026, "1e30", kNow + kWait},   {2026, "nan", kNow + kWait}, {2026, "", kNow + kWait},
   };
   for (const auto& [year, stored, due] : cases) {
     const std::int64_t moment = SimulatedWallClock::Moment(year, 1, 1, 0, 1);

@@ -13,7 +13,8 @@ namespace test {
 inline std::vector<std::string> SentEvents(const std::filesystem::path& dataFolder) {
   std::vector<std::string> names;
   std::ifstream file(dataFolder / "analytics.jsonl");
-  for (std::string line; std::getline(file, line);) names.push_back(engine::ParseJson(line)["event"].AsText());
+  for (std::string line; std::getline(file, line);)
+    names.push_back(engine::ParseJson(line)["event"].AsText());
   return names;
 }
 
