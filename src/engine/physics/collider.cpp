@@ -63,7 +63,8 @@ void Collider::CatchUp() {
   const bool shifted =
       !Alike(poseInBody.position, poseInBody_.position) || !Alike(poseInBody.rotation, poseInBody_.rotation);
   if (shifted) poseInBody_ = poseInBody;
-  if (changed || (shifted && !trigger)) body_->Rebuild();
+  const bool isOrWasSolid = !trigger || !filedAsTrigger_;
+  if (isOrWasSolid && (changed || shifted)) body_->Rebuild();
   body_->MarkStale();
 }
 

@@ -53,7 +53,7 @@ class Driving : public test::WorldTest, public testing::WithParamInterface<int> 
     return AngleDifference(Heading(trailer->Forward()), Heading(vehicle->Forward()));
   }
   float HitchGap() const {
-    return Distance(trailer->ToWorld({0, 1.1f, 0}), vehicle->ToWorld({0, 1.1f, -1.7f}));
+    return Distance(trailer->ToWorld({0, 1.1f, 0}), vehicle->ToWorld({0, 1.1f, -1.85f}));
   }
 
   Ref<Object> vehicle;
@@ -178,6 +178,18 @@ TEST_P(Driving, StopsAtAThinFenceAndBacksAway) {
     Drive(-1, 0, 2);
     EXPECT_LT(vehicle->Position().z, stuckAt - 3);
   }
+}
+
+TEST_P(Driving, ScattersConesWithoutBeingThrown) {
+  Start("Bus");
+  Make(R"(children: [{at: [-1, 0.35, 40], grid: {count: [3, 8], step: [1, 3]},
+                      BoxCollider: {size: [0.4, 0.7, 0.4]}, RigidBody: {mass: 5}}])");
+  Wall({0, 1, 80}, {100, 2, 1});
+  Drive(1, 0, 12);
+  EXPECT_GT(seen.topSpeed, car->maxspeed - 1);
+  EXPECT_GT(vehicle->Position().z, 72);
+  EXPECT_LT(seen.max.y, 0.15f);
+  EXPECT_LT(seen.roll, 3);
 }
 
 TEST_P(Driving, RightsItselfAfterARampUnderOneSide) {

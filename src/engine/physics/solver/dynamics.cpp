@@ -75,6 +75,16 @@ class Dynamics::Native : public Machinery, public btDiscreteDynamicsWorld, priva
     btDiscreteDynamicsWorld::solveConstraints(info);
   }
 
+  // Bullet's own does this for sleeping bodies too.
+  void predictUnconstraintMotion(btScalar seconds) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody& body = *m_nonStaticRigidBodies[i];
+      if (!body.isActive()) continue;
+      body.applyDamping(seconds);
+      body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
+  }
+
   // Bullet moves the bodies that are awake at this point, and only then puts some to sleep.
   void integrateTransforms(btScalar seconds) override {
     btDiscreteDynamicsWorld::integrateTransforms(seconds);

@@ -41,15 +41,21 @@ std::optional<Penetration> PenetrateConvex(const btConvexShape& shape, const btT
 /// Finds the triangle that a convex shape is deepest in.
 class DeepestTriangle : public btTriangleCallback {
  public:
-  DeepestTriangle(const btConvexShape& shape, const btTransform& at) : shape_(shape), at_(at) {}
+  DeepestTriangle(const btConvexShape& shape, const btTransform& at) : shape_(shape), at_(at) {
+    shape.getAabb(at, min, max);
+  }
 
   void processTriangle(btVector3* corners, int, int) override {
+    // The tree's bounds are coarse: it also offers the floor just below.
+    if (!TestTriangleAgainstAabb2(corners, min, max)) return;
     btTriangleShape triangle(corners[0], corners[1], corners[2]);
     triangle.setMargin(0);
     const auto found = PenetrateConvex(shape_, at_, triangle);
     if (found && (!deepest || found->depth > deepest->depth)) deepest = found;
   }
 
+  btVector3 min;
+  btVector3 max;
   std::optional<Penetration> deepest;
 
  private:
@@ -142,14 +148,11 @@ std::optional<Penetration> Shape::Penetrate(const Pose& pose, const Shape& other
     const auto reverse = other.Penetrate(otherPose, *this, pose);
     return reverse ? std::optional(Penetration{-reverse->normal, reverse->depth}) : std::nullopt;
   }
-  const Pose relative = otherPose.ToLocal(pose);
-  const btTransform at = ToBullet(relative);
+  const btTransform at = ToBullet(otherPose.ToLocal(pose));
   std::optional<Penetration> found;
   if (other.triangles_) {
     DeepestTriangle search(AsConvex(*shape_), at);
-    const Extent extent = ExtentAt(relative);
-    static_cast<const btConcaveShape&>(*other.shape_)
-        .processAllTriangles(&search, ToBullet(extent.min), ToBullet(extent.max));
+    static_cast<const btConcaveShape&>(*other.shape_).processAllTriangles(&search, search.min, search.max);
     found = search.deepest;
   } else {
     found = PenetrateConvex(AsConvex(*shape_), at, AsConvex(*other.shape_));
