@@ -13,12 +13,17 @@ struct KeyTouchIds {
   int last = kMouseTouch;
 };
 
+bool AnyHeld(const std::vector<Key>& keys) {
+  return std::ranges::any_of(keys, [](Key key) { return Input().Held(key); });
+}
+
 }  // namespace
 
-COMPONENT(KeyBinding, Component, FIELDS(keys, hold));
+COMPONENT(KeyBinding, Component, FIELDS(keys, hold, unless));
 
 void KeyBinding::OnFrame() {
-  const bool held = std::ranges::any_of(keys, [](Key key) { return Input().Held(key); });
+  if (AnyHeld(unless)) return Lift(TouchPhase::Ended);
+  const bool held = AnyHeld(keys);
   const bool struck = std::ranges::any_of(keys, [](Key key) { return Input().WentDown(key); });
   if (!touch && (struck || (hold && held))) PressIfReachable();
   if (!held) Lift(TouchPhase::Ended);

@@ -15,6 +15,8 @@ class KeyBinding : public Component {
   std::vector<Key> keys;
   /// For pedals and steering: a key that is already down presses as soon as the object can be reached.
   bool hold = false;
+  /// While one of these is down, `keys` count as up: reverse overrules drive.
+  std::vector<Key> unless;
 
  private:
   void OnFrame() override;
