@@ -1,0 +1,117 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <numeric>
+#include <thread>
+
+#include "engine/core/core.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "gameplay/level/car_park_game_rule.h"
+#include "gameplay/level/car_park_ui_ctrl.h"
+#include "playtest/autopilot/pilot.h"
+#include "playtest/commands.h"
+#include "shell/data/progress.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kLevelCount = 40;
+constexpr int kCarCount = 8;
+constexpr double kSecondsBetweenShots = 10;
+
+/// Plays levels by autopilot, each pair of level and vehicle in a process of its own.
+class Levels : public Subcommand {
+  void Declare(engine::CommandLine& commandLine) override {
+    commandLine.Option("levels", levels_, "Their numbers; all by default");
+    commandLine.Option("--car", car_, "car1 to car8, or all");
+    commandLine.Option("--controls", controls_, "0 arrow buttons, 1 steering wheel, 2 tilt");
+    commandLine.Option("--map", map_, "scene1 to scene6");
+    commandLine.Option("--shots", shots_, "A folder for pictures from along the way");
+    commandLine.Option("--jobs", jobs_, "How many to play at once");
+  }
+
+  void Run(const Options& options) override {
+    if (levels_.empty()) {
+      levels_.resize(kLevelCount);
+      std::iota(levels_.begin(), levels_.end(), 1);
+    }
+    for (const int level : levels_) {
+      for (int car = 1; car <= (car_ == "all" ? kCarCount : 1); ++car) {
+        Start(options, level, car_ == "all" ? fmt::format("car{}", car) : car_);
+      }
+    }
+    while (running_ > 0) AwaitOne();
+    if (failures_ > 0) throw Failure(fmt::format("{} not won", failures_));
+  }
+
+  void Start(const Options& options, int level, const std::string& car) {
+    if (running_ >= std::max(jobs_, 1)) AwaitOne();
+    const pid_t child = fork();
+    if (child < 0) throw Failure("cannot start a process");
+    if (child == 0) std::_Exit(Play(options, level, car) ? 0 : 1);
+    ++running_;
+  }
+
+  void AwaitOne() {
+    int status = 0;
+    wait(&status);
+    --running_;
+    failures_ += status != 0;
+  }
+
+  bool Play(Options options, int level, const std::string& car) const {
+    options.game.scene = "ingame";
+    std::string outcome;
+    bool won = false;
+    Driver driver(options);
+    try {
+      outcome = Win(driver, level, car);
+      won = true;
+    } catch (const std::exception& error) {
+      outcome = fmt::format("lost: {}", error.what());
+      if (!driver.HasQuit()) Shoot(driver, fmt::format("level{:02}-{}-lost", level, car));
+    }
+    fmt::print("level {} {} {}\n", level, car, outcome);
+    std::fflush(stdout);
+    return won;
+  }
+
+  std::string Win(Driver& driver, int level, const std::string& car) const {
+    if (!shell::GameDataExtensions::IsKeyOf<shell::CarData>(car)) throw Failure("there is no such vehicle");
+    shell::Player()->nowlevel = level;
+    shell::Player()->nowcar = car;
+    shell::Player()->nowScene = map_;
+    engine::Prefs().SetInt("CtrlType", controls_);
+    driver.beforeFrame = [&, taken = 0]() mutable {
+      if (engine::Time().game > 4 + taken * kSecondsBetweenShots) Shoot(driver, fmt::format("level{:02}-{}-{:02}", level, car, taken++));
+    };
+    Pilot(driver).PlayLevel();
+    driver.beforeFrame = nullptr;
+
+    const auto rule = gameplay::CarParkGameRule::single();
+    driver.Until([&] { return rule->uiCtrl->win->IsActive(); }, "the result");
+    const int stuck = driver.Logged("The autopilot is stuck");
+    const std::string outcome = fmt::format("won stars={} left={:.1f}{}", rule->levelData().nowStars, rule->time,
+                                            stuck > 0 ? fmt::format(" stuck={}", stuck) : "");
+    driver.Finish();
+    return outcome;
+  }
+
+  void Shoot(Driver& driver, const std::string& name) const {
+    if (shots_.empty()) return;
+    engine::files::CreateFolder(shots_);
+    PlayLine(driver, fmt::format("shot \"{}/{}.png\"", shots_, name));
+  }
+
+  std::vector<int> levels_;
+  std::string car_ = "car1", map_ = "scene1", shots_;
+  int controls_ = 0;
+  int jobs_ = static_cast<int>(std::thread::hardware_concurrency());
+  int running_ = 0, failures_ = 0;
+};
+
+SUBCOMMAND(Levels, "levels", "Let the autopilot play levels");
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,237 @@
+#include "playtest/autopilot/pilot.h"
+
+#include "engine/core/core.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rays.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/vehicle/car_controller.h"
+#include "gameplay/level/car_park_game_rule.h"
+#include "gameplay/level/car_park_ui_ctrl.h"
+#include "gameplay/triggers/parking.h"
+#include "gameplay/vehicle/car_machine_ctrl.h"
+
+namespace playtest {
+namespace {
+
+using engine::Flat;
+using engine::Object;
+using engine::Ref;
+using engine::Time;
+using engine::Vec3;
+using gameplay::CarParkGameRule;
+
+constexpr float kApproach = 20;       // metres of straight line before a bay's middle
+constexpr float kReverseSpeed = 4;    // m/s
+constexpr float kCreep = 0.6f;        // m/s
+constexpr float kStuckSeconds = 2.5f;
+constexpr float kSharpestHitch = 0.6f;  // radians, in reverse
+constexpr float kHitchGain = 0.5f;      // a metre
+constexpr int kTrafficLayer = 9;
+
+/// How far behind the object's origin its last axle is.
+float LastAxleOf(const Object& body) {
+  float last = 0;
+  for (const auto& wheel : engine::WheelCollider::AllOn(*body.Get<engine::RigidBody>())) {
+    last = std::min(last, body.ToLocal(wheel->object->Position()).z);
+  }
+  return last;
+}
+
+/// Of the circle that leaves a point along its heading and passes through the goal; positive to the right.
+float CurveThrough(Vec3 from, Vec3 forward, Vec3 goal) {
+  const Vec3 way = Flat(goal - from);
+  return 2 * engine::Dot(way, engine::Cross(engine::kUp, engine::Normalized(Flat(forward)))) / engine::Dot(way, way);
+}
+
+}  // namespace
+
+engine::CarController& Pilot::Car() const { return *CarParkGameRule::single()->userCar; }
+Ref<Object> Pilot::Trailer() const {
+  const Ref<Object> trailer = Car().Get<gameplay::CarMachineCtrl>()->carTrailer;
+  return trailer && trailer->IsActive() ? trailer : nullptr;
+}
+float Pilot::ForwardSpeed() const { return Car().Get<engine::RigidBody>()->LocalVelocity().z; }
+
+void Pilot::Fail(const std::string& what) const {
+  const Vec3 at = Car().object->Position();
+  throw Failure(fmt::format("{} in step {} at [{:.1f}, {:.1f}] heading {:.0f}", what, step_, at.x, at.z, Car().object->Angles().y));
+}
+
+void Pilot::PlayLevel() {
+  AwaitVehicle();
+  for (const engine::Data route = RouteOf(CarParkGameRule::single()->level); const engine::Data& step : route.Items()) {
+    if (CarParkGameRule::single()->isWin) break;
+    ++step_;
+    PlayStep(*this, step);
+  }
+  WaitUntil([] { return false; }, "the win", 25);
+  hands.LetGo();
+}
+
+void Pilot::AwaitVehicle() {
+  driver.Until([] { return CarParkGameRule::single() && CarParkGameRule::single()->userCar; }, "the vehicle");
+  Frame();
+  rearAxle_ = LastAxleOf(*Car().object);
+  if (Trailer()) trailerAxle_ = LastAxleOf(*Trailer());
+}
+
+bool Pilot::Frame() {
+  const Ref<CarParkGameRule> rule = CarParkGameRule::single();
+  if (rule->isWin) return false;
+  driver.Frame();
+  for (const double giveUp = Time().real + 30; Time().scale == 0 && !rule->isWin && !rule->uiCtrl->isShowFail;) {
+    if (Time().real > giveUp) Fail("the game stands");
+    hands.LetGo();
+    driver.Wait(0.3);
+    for (int half = 0; half < 2; ++half) {
+      hands.TapScreen();
+      driver.Frame();
+    }
+  }
+  if (rule->isFail) Fail("out of time");
+  if (rule->uiCtrl->isShowFail) Fail("crashed");
+  return !rule->isWin;
+}
+
+void Pilot::WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds) {
+  for (const double end = Time().game + seconds; !condition();) {
+    hands.Hold("Gas", false);
+    hands.Hold("Brake", true);
+    if (!Frame()) return;
+    if (Time().game > end) Fail("waited in vain for " + what);
+  }
+}
+
+void Pilot::Wait(double seconds) {
+  const double end = Time().game + seconds;
+  WaitUntil([&] { return Time().game >= end; }, "time to pass", seconds + 1);
+}
+
+void Pilot::SelectGear(bool reverse) {
+  const auto isSelected = [&] {
+    const auto panel = Car().Get<gameplay::CarMachineCtrl>()->ui;
+    return panel && (panel->carRunDir->axisMultiplier < 0) == reverse;
+  };
+  bool pressed = false;
+  WaitUntil([&] {
+    hands.Hold(reverse ? "Reverse" : "Drive", pressed = !pressed && !isSelected());
+    return isSelected();
+  }, "the gear");
+}
+
+Vec3 Pilot::GuidedPoint(bool reverse) const {
+  return reverse && Trailer() ? Trailer()->ToWorld({0, 0, trailerAxle_}) : Car().object->ToWorld({0, 0, rearAxle_});
+}
+
+float Pilot::SteeringTowards(const Course& course, bool reverse) const {
+  const engine::CarController& car = Car();
+  const float speed = std::abs(ForwardSpeed());
+  float curve = 0;
+  if (reverse && Trailer()) {
+    // The trailer is steered by the angle at the coupling, and that angle by the front wheels.
+    const float length = -trailerAxle_;
+    const float trailerCurve = CurveThrough(GuidedPoint(true), Trailer()->Forward(), course.Ahead(7));
+    const float wanted = engine::Clamp(std::atan(trailerCurve * length), -kSharpestHitch, kSharpestHitch);
+    const float hitch = engine::AngleDifference(Trailer()->Angles().y, car.object->Angles().y) * engine::kToRadians;
+    curve = std::sin(hitch) / length - kHitchGain * (wanted - hitch);
+  } else {
+    curve = CurveThrough(GuidedPoint(reverse), car.object->Forward(), course.Ahead(3.5f + 0.45f * speed));
+  }
+  return std::atan(curve * car.Wheelbase()) / std::atan(car.TightestCurve(speed) * car.Wheelbase());
+}
+
+void Pilot::HoldSpeed(float wanted, bool reverse) {
+  const float speed = ForwardSpeed() * (reverse ? -1.f : 1.f);
+  hands.Hold("Gas", speed < wanted && wanted > 0);
+  hands.Hold("Brake", speed > wanted + 0.25f || wanted == 0);
+}
+
+bool Pilot::IsWayBlocked() const {
+  const Object& car = *Car().object;
+  const float speed = std::max(ForwardSpeed(), 0.f);
+  for (const float side : {-1.3f, 0.f, 1.3f}) {
+    for (const engine::RayHit& hit : engine::CastRayThrough(car.ToWorld({side, 1.1f, 0}), car.Forward(), 8 + speed * speed / 7)) {
+      const engine::RigidBody* body = hit.collider->Body();
+      if (hit.collider->trigger || !body || body->object->IsWithin(car)) continue;
+      if (body->kinematic || body->object->Layer() == kTrafficLayer) return true;
+    }
+  }
+  return false;
+}
+
+void Pilot::Drive(const Leg& leg) {
+  SelectGear(leg.reverse);
+  std::vector<Vec3> points{GuidedPoint(leg.reverse)};
+  // A road may begin behind the vehicle.
+  const Vec3 travel = Car().object->Forward() * (leg.reverse ? -1.f : 1.f);
+  const auto first = std::find_if(leg.points.begin(), leg.points.end() - 1, [&](Vec3 point) { return engine::Dot(point - points[0], travel) > 0; });
+  points.insert(points.end(), first, leg.points.end());
+  Course::Limits limits = leg.limits;
+  if (leg.reverse) limits.topSpeed = std::min(limits.topSpeed, Trailer() ? 2.6f : kReverseSpeed);
+  Course course(points, limits);
+
+  double lastMoved = Time().game;
+  for (bool blocked = false; course.Remaining() > 0.15f; course.Follow(GuidedPoint(leg.reverse))) {
+    if (Time().frame % 4 == 0) blocked = !leg.reverse && IsWayBlocked();
+    const float steering = SteeringTowards(course, leg.reverse);
+    hands.Steer(steering);
+    HoldSpeed(blocked ? 0 : std::max(course.Speed() - 0.3f, kCreep), leg.reverse);
+    if (!Frame()) return;
+    if (blocked || !Car().canControl || std::abs(ForwardSpeed()) > 0.25f) lastMoved = Time().game;
+    if (Time().game - lastMoved < kStuckSeconds) continue;
+    BackOff(leg.reverse, steering);
+    lastMoved = Time().game;
+  }
+  if (limits.stopsAtEnd) WaitUntil([&] { return std::abs(ForwardSpeed()) < 0.05f; }, "the standstill");
+}
+
+void Pilot::BackOff(bool reverse, float steering) {
+  const Vec3 at = Car().object->Position();
+  engine::LogWarning("The autopilot is stuck at [{:.1f}, {:.1f}]", at.x, at.z);
+  SelectGear(!reverse);
+  for (const double end = Time().game + 2; Time().game < end && Frame();) {
+    hands.Steer(Trailer() ? 0 : -steering);
+    HoldSpeed(2, !reverse);
+  }
+  SelectGear(reverse);
+}
+
+void Pilot::DriveOnto(const Object& place, Leg approach) {
+  const Object& car = *Car().object;
+  const Vec3 from = approach.points.empty() ? car.Position() : approach.points.back();
+  const Vec3 axis = engine::Normalized(Flat(place.Forward()));
+  const Vec3 inward = axis * engine::Sign(engine::Dot(place.Position() - from, axis));
+  const Ref<Object> cube = car.Child("ParkCube");
+  const float middle = car.ToLocal(cube->ToWorld(cube->Get<engine::Collider>()->center)).z;
+  const float guided = approach.reverse && Trailer() ? car.ToLocal(Trailer()->Position()).z + trailerAxle_ : rearAxle_;
+  const float room = engine::Dot(place.Position() - from, inward);
+  if (room > kApproach + 6) approach.points.push_back(place.Position() - inward * kApproach);
+  approach.points.push_back(place.Position() + inward * (guided - middle) * (approach.reverse ? -1.f : 1.f));
+  approach.limits.stopsAtEnd = true;
+  Drive(approach);
+}
+
+void Pilot::Shunt(const Object& place, bool reverse) {
+  const Vec3 axis = engine::Normalized(Flat(place.Forward()));
+  const Vec3 outward = axis * engine::Sign(engine::Dot(Car().object->Forward(), axis)) * (reverse ? 1.f : -1.f);
+  Drive({{place.Position() + outward * 6.f, place.Position() + outward * 14.f}, {.topSpeed = 4, .stopsAtEnd = true}, !reverse});
+}
+
+void Pilot::Park(const Object& place, Leg approach) {
+  const Ref<gameplay::ParkArea> bay = place.GetInChildren<gameplay::ParkArea>();
+  const engine::Handle target = &place;
+  for (int attempt = 0; attempt < 3 && target; ++attempt) {
+    DriveOnto(place, approach);
+    if (!bay) return;
+    Wait(0.15);
+    if (!bay || bay->time > 0) return WaitUntil([&] { return !bay || bay->succeed || !bay->IsRunning(); }, "the bay");
+    if (CarParkGameRule::single()->isWin) return;
+    Shunt(place, approach.reverse);
+    approach.points.clear();
+  }
+  Fail("cannot get inside " + place.name);
+}
+
+}  // namespace playtest

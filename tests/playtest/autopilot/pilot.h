@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/reflect.h"
+#include "playtest/autopilot/course.h"
+#include "playtest/autopilot/hands.h"
+#include "playtest/driver.h"
+
+/// Adds a kind of route step, named by its first key: `ROUTE_STEP("sell", [](Pilot& pilot, const Data& step) {...});`
+#define ROUTE_STEP(key, ...) ENGINE_AT_START(::playtest::RegisterRouteStep(key, __VA_ARGS__))
+
+namespace engine {
+class CarController;
+}
+
+namespace playtest {
+
+/// Plays the running level along its route. It looks at the world, and changes it only through its Hands.
+class Pilot {
+ public:
+  struct Leg {
+    std::vector<engine::Vec3> points;  ///< for the rear axle, or in reverse for the last axle
+    Course::Limits limits;
+    bool reverse = false;
+  };
+
+  explicit Pilot(Driver& givenDriver) : driver(givenDriver) {}
+
+  /// Until the level is won. Throws Failure, saying where, when it is lost or the route runs out.
+  void PlayLevel();
+
+  // For route steps. Each returns at once when the level has been won.
+  void Drive(const Leg& leg);
+  /// Stands with the middle of "ParkCube" on the object, along its axis; shunts if a bay there is not content.
+  void Park(const engine::Object& place, Leg approach);
+  /// Stands, with the brake on, until the condition holds.
+  void WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 60);
+  void Wait(double seconds);
+  /// One frame, in which tip cards are tapped away. False once the level has been won.
+  bool Frame();
+  engine::CarController& Car() const;
+
+  Driver& driver;
+  Hands hands;
+
+ private:
+  void AwaitVehicle();
+  void SelectGear(bool reverse);
+  engine::Vec3 GuidedPoint(bool reverse) const;
+  engine::Ref<engine::Object> Trailer() const;
+  float ForwardSpeed() const;
+  float SteeringTowards(const Course& course, bool reverse) const;
+  void HoldSpeed(float wanted, bool reverse);
+  bool IsWayBlocked() const;
+  void BackOff(bool reverse, float steering);
+  void Shunt(const engine::Object& place, bool reverse);
+  void DriveOnto(const engine::Object& place, Leg approach);
+  [[noreturn]] void Fail(const std::string& what) const;
+
+  int step_ = 0;
+  float rearAxle_ = 0;     ///< along the vehicle
+  float trailerAxle_ = 0;  ///< behind the coupling
+};
+
+void RegisterRouteStep(const std::string& key, void (*play)(Pilot&, const engine::Data&));
+/// A step's points (under `key`), `speed`, `radius`, `reverse` and `stop`.
+Pilot::Leg LegOf(const engine::Data& step, std::string_view key);
+/// The steps of a level's route, filled in with the parameters of its layout.
+engine::Data RouteOf(int level);
+void PlayStep(Pilot& pilot, const engine::Data& step);
+
+}  // namespace playtest
