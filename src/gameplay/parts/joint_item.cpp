@@ -9,8 +9,9 @@ namespace JointItems {
 ENUM(UpdateType, Normal, IgnoreTimeScale, Fixed);
 RECORD(JointItemConfigure, FIELDS(item, targetPercent, targetTime));
 COMPONENT(JointItem, engine::Component,
-          FIELDS(itemRoot, actionDirection, actionCurrentValue, actionLimit, actionSpeed, targetValue, xAxis, yAxis, zAxis,
-                 updateType, autoFreshItem, connectedItems, subJointItem, checkFreshRelativeList),
+          FIELDS(itemRoot, actionDirection, actionCurrentValue, actionLimit, actionSpeed, targetValue, xAxis,
+                 yAxis, zAxis, updateType, autoFreshItem, connectedItems, subJointItem,
+                 checkFreshRelativeList),
           METHODS(Init, FreshItem, SetActionDirection, EndAction));
 
 void JointItemConfigure::BeginAction(FinishCallback callBack) const {
@@ -33,11 +34,13 @@ void JointItem::OnReset() {
 }
 
 void JointItem::OnFrame() {
-  if (actionDirection != 0 && updateType != UpdateType::Fixed) StepAction(static_cast<float>(actionDirection));
+  if (actionDirection != 0 && updateType != UpdateType::Fixed)
+    StepAction(static_cast<float>(actionDirection));
 }
 
 void JointItem::OnPhysicsStep() {
-  if (actionDirection != 0 && updateType == UpdateType::Fixed) StepAction(static_cast<float>(actionDirection));
+  if (actionDirection != 0 && updateType == UpdateType::Fixed)
+    StepAction(static_cast<float>(actionDirection));
 }
 
 float JointItem::StepDelta() const {
@@ -54,7 +57,8 @@ void JointItem::StepAction(float action) {
   float value = GetCurrentValue() + StepDelta() * action;
   const bool upward = StepDelta() * action > 0;
   // Of the two ranges that meet at the target, the one that ends there in the direction of travel.
-  if (upward ? CheckEndActionFlag(value, actionLimit.x, targetValue) : CheckEndActionFlag(value, targetValue, actionLimit.y)) {
+  if (upward ? CheckEndActionFlag(value, actionLimit.x, targetValue)
+             : CheckEndActionFlag(value, targetValue, actionLimit.y)) {
     EndAction();
   }
   SetCurrentValue(value);
@@ -111,7 +115,9 @@ void JointItem::SetActionDirection(int targetDirection, float newTargetValue) {
   if (actionDirection != 0) targetValue = newTargetValue;
 }
 
-void JointItem::SetCurrentValue(float value) { actionCurrentValue[Axis()] = engine::Clamp(value, actionLimit.x, actionLimit.y); }
+void JointItem::SetCurrentValue(float value) {
+  actionCurrentValue[Axis()] = engine::Clamp(value, actionLimit.x, actionLimit.y);
+}
 
 float JointItem::GetPercentFromValue(float value) const {
   return Length() == 0 ? 0 : std::trunc(engine::Clamp01((value - actionLimit.x) / Length()) * 10000) / 100;

@@ -37,8 +37,8 @@ class JointItem : public engine::Component {
   bool xAxis = false, yAxis = false, zAxis = false;  ///< z unless x or y is set
   UpdateType updateType = UpdateType::Normal;
   bool autoFreshItem = false;
-  std::vector<engine::Ref<JointItem>> connectedItems;          ///< refreshed after this one
-  std::vector<JointItemConfigure> subJointItem;                ///< started with this one's action, and waited for
+  std::vector<engine::Ref<JointItem>> connectedItems;  ///< refreshed after this one
+  std::vector<JointItemConfigure> subJointItem;        ///< started with this one's action, and waited for
   std::vector<engine::Ref<JointItem>> checkFreshRelativeList;  ///< followed, in place of travelling
 
   virtual void Init() {}
@@ -56,7 +56,9 @@ class JointItem : public engine::Component {
   virtual void SetActionDirection(int targetDirection, float newTargetValue);
   void SetActionDirection(int targetDirection) { SetActionDirection(targetDirection, targetValue); }
   virtual void SetTargetValue(float value, bool immediatelyFlag = true);
-  void SetPercentValue(float percent, bool immediatelyFlag = true) { SetTargetValue(GetValueFromPercent(percent), immediatelyFlag); }
+  void SetPercentValue(float percent, bool immediatelyFlag = true) {
+    SetTargetValue(GetValueFromPercent(percent), immediatelyFlag);
+  }
   /// Clamps it into the limits.
   virtual void SetCurrentValue(float value);
   void RecaculateActionSpeed(float duration) { actionSpeed = std::abs(Length() / duration); }
@@ -67,11 +69,17 @@ class JointItem : public engine::Component {
   float GetPercentValue() const { return GetPercentFromValue(GetCurrentValue()); }
   /// Cut to two decimals.
   float GetPercentFromValue(float value) const;
-  float GetValueFromPercent(float percent) const { return actionLimit.x + Length() * engine::Clamp(percent, 0.f, 100.f) / 100; }
+  float GetValueFromPercent(float percent) const {
+    return actionLimit.x + Length() * engine::Clamp(percent, 0.f, 100.f) / 100;
+  }
   /// The direction that leads to `value`; 0 within 0.01 of it.
   int CompareWithCurrentValue(float value) const;
-  bool InActionState() const { return actionDirection != 0 && GetPercentValue() != 0 && GetPercentValue() != 100; }
-  engine::Vec3 LocalScalePositionToNormalScale(engine::Vec3 position) const { return position * itemRoot->LocalScale(); }
+  bool InActionState() const {
+    return actionDirection != 0 && GetPercentValue() != 0 && GetPercentValue() != 100;
+  }
+  engine::Vec3 LocalScalePositionToNormalScale(engine::Vec3 position) const {
+    return position * itemRoot->LocalScale();
+  }
 
  protected:
   JointItem() = default;

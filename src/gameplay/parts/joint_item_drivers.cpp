@@ -11,11 +11,13 @@ using engine::Ref;
 
 RECORD(JointItemParallelAction, FIELDS(sequenceAction, parallelAction));
 COMPONENT(JointItemSequenceAction, engine::Component,
-          FIELDS(inSequenceActionState, begineEvent, finishEvent, sequenceAction, sequenceActionSynchronization),
+          FIELDS(inSequenceActionState, begineEvent, finishEvent, sequenceAction,
+                 sequenceActionSynchronization),
           METHODS(Init, BeginSequenceAction, ReverseSequence));
 COMPONENT(JointItemTargetPercentControl, engine::Component,
           FIELDS(targetPercentValue, currentPercentValue, itemList, immediatelyFlag, reverseSliderValue),
-          METHODS(GetJointItems, SetTargetPercentValue, SetSpeedByTime, OnSliderValueControl, SetActionDirection));
+          METHODS(GetJointItems, SetTargetPercentValue, SetSpeedByTime, OnSliderValueControl,
+                  SetActionDirection));
 
 void JointItemParallelAction::BeginAction() const {
   if (sequenceAction) {
@@ -40,7 +42,8 @@ void JointItemSequenceAction::BeginSequenceThen(std::function<void()> callBack) 
 
 void JointItemSequenceAction::ExecuteIndexAction(size_t index) {
   if (index >= sequenceAction.size()) return;
-  sequenceAction[index].BeginAction(WhileAlive([this](const Ref<engine::Object>& item) { SequenceActionFinish(item); }));
+  sequenceAction[index].BeginAction(
+      WhileAlive([this](const Ref<engine::Object>& item) { SequenceActionFinish(item); }));
   if (index < sequenceActionSynchronization.size() && sequenceActionSynchronization[index]) {
     sequenceActionSynchronization[index]->BeginAction();
   }
@@ -93,7 +96,9 @@ void JointItemTargetPercentControl::OnSliderValueControl(const Ref<engine::Slide
 
 void JointItemTargetPercentControl::SetActionDirection(int direction) {
   const float beyondTheEnd = engine::Sign(static_cast<float>(direction)) * std::numeric_limits<float>::max();
-  ForEachItem([&](JointItem& item) { item.SetActionDirection(direction, direction != 0 ? beyondTheEnd : item.targetValue); });
+  ForEachItem([&](JointItem& item) {
+    item.SetActionDirection(direction, direction != 0 ? beyondTheEnd : item.targetValue);
+  });
 }
 
 }  // namespace JointItems

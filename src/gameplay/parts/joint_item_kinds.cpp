@@ -9,7 +9,8 @@ COMPONENT(RotateLocalItem, JointItem, FIELDS(unlimit), METHODS(ToggleUnlimit));
 COMPONENT(ConnectedItem, JointItem, FIELDS(targetConnect));
 COMPONENT(ScaleLocalItem, ConnectedItem, FIELDS(unitLength));
 COMPONENT(LineItem, ConnectedItem, FIELDS(initLength), METHODS(CaculateLineItemLimit));
-COMPONENT(TowardSupportItem, ConnectedItem, FIELDS(rotationAdjust, rotationAdjustValue), METHODS(TowardLookAtForward));
+COMPONENT(TowardSupportItem, ConnectedItem, FIELDS(rotationAdjust, rotationAdjustValue),
+          METHODS(TowardLookAtForward));
 
 void MoveLocalItem::SetCurrentValue(float value) {
   JointItem::SetCurrentValue(value);
@@ -18,7 +19,8 @@ void MoveLocalItem::SetCurrentValue(float value) {
 }
 
 void RotateLocalItem::SetCurrentValue(float value) {
-  JointItem::SetCurrentValue(CheckRotationLoop() ? actionLimit.x + engine::Wrap(value - actionLimit.x, 360) : value);
+  JointItem::SetCurrentValue(CheckRotationLoop() ? actionLimit.x + engine::Wrap(value - actionLimit.x, 360)
+                                                 : value);
   itemRoot->SetLocalAngles(actionCurrentValue);
   FreshConnectedItem();
 }
@@ -38,7 +40,8 @@ void RotateLocalItem::SetActionDirection(int targetDirection, float newTargetVal
 }
 
 float ConnectedItem::DistanceToConnection() const {
-  const engine::Vec3 targetPointLocalPosition = LocalScalePositionToNormalScale(itemRoot->ToLocal(targetConnect->Position()));
+  const engine::Vec3 targetPointLocalPosition =
+      LocalScalePositionToNormalScale(itemRoot->ToLocal(targetConnect->Position()));
   return engine::Length(targetPointLocalPosition);
 }
 
@@ -68,7 +71,8 @@ void LineItem::FreshItem() {
 }
 
 void TowardSupportItem::OnReset() {
-  if (object->Parent()) targetConnect = object->Parent()->Child(engine::ReplaceAll(object->name, "Root", "Target"));
+  if (object->Parent())
+    targetConnect = object->Parent()->Child(engine::ReplaceAll(object->name, "Root", "Target"));
   JointItem::OnReset();
 }
 

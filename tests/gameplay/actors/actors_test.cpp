@@ -118,8 +118,9 @@ TEST_F(ActorsTest, OneOfficerAimsAndTheOtherWalksWhenTold) {
 
 class DinosaurTest : public ActorsTest {
  protected:
-  // The rule is disabled: only its fields matter here.
-  Ref<CarParkGameRule> rule = Make<CarParkGameRule>("CarParkGameRule: {enabled: false}");
+  // The rule is inactive: only its fields matter here.
+  Ref<CarParkGameRule> rule = engine::Remembered<CarParkGameRule>() =
+      Make<CarParkGameRule>("{active: false, CarParkGameRule: {}}");
   Ref<Object> dinosaur = Make("use: Figures/Steered/Dinosaur5");
 };
 
@@ -146,8 +147,9 @@ TEST_F(DinosaurTest, TheJoystickSteersIt) {
 }
 
 TEST_F(DinosaurTest, OnceFedItWalksToTheSeatAndOnPastIt) {
-  const auto car = Make("{at: [10, 0, 0], DinosaurCarContral: {DinosaurPosition: .}}");
-  rule->userCar = car->Get<DinosaurCarContral>()->object->Add<engine::CarController>();
+  const auto car =
+      Make("{at: [10, 0, 0], DinosaurCarContral: {DinosaurPosition: .}, CarController: {enabled: false}}");
+  rule->userCar = car->Get<engine::CarController>();
   dinosaur->Get<DinosaurAI>()->SetEnabled(true);
   Seconds(3.2);
   EXPECT_NEAR(dinosaur->Position().x, 13, 0.3);

@@ -11,10 +11,14 @@ TEST_F(MovingParts, AnItemTravelsToItsPercentAndReportsOnce) {
   struct Case {
     float from, percent, speed, value, shownPercent;
   };
-  for (const Case& c : {Case{0, 150, 7, 7, 100}, {5, -5, 7, 0, 0}, {7, 300.f / 7, 7, 3, 42.85f}, {0, 50, -7, 3.5f, 50},
+  for (const Case& c : {Case{0, 150, 7, 7, 100},
+                        {5, -5, 7, 0, 0},
+                        {7, 300.f / 7, 7, 3, 42.85f},
+                        {0, 50, -7, 3.5f, 50},
                         {3.495f, 50, 0.01f, 3.495f, 49.92f}}) {
-    const auto item = Make<MoveLocalItem>(
-        fmt::format("{{at: [1, {}, 0], MoveLocalItem: {{yAxis: true, actionLimit: [0, 7], actionSpeed: {}}}}}", c.from, c.speed));
+    const auto item = Make<MoveLocalItem>(fmt::format(
+        "{{at: [1, {}, 0], MoveLocalItem: {{yAxis: true, actionLimit: [0, 7], actionSpeed: {}}}}}", c.from,
+        c.speed));
     Frames();
     int reports = 0;
     item->BeginAction(c.percent, [&](const auto&) { ++reports; });
@@ -46,13 +50,15 @@ children: [{name: "P${n}", repeat: {count: 4}, MoveLocalItem: {actionLimit: [0, 
 
 TEST_F(MovingParts, OnlyAWholeTurnHeldTurnsForEver) {
   for (const auto& [limit, expected] : {std::pair(360, 40), {359, 359}}) {
-    const auto control = Make<JointItemTargetPercentControl>(fmt::format(
-        "{{RotateLocalItem: {{actionLimit: [0, {}], actionSpeed: 100}}, JointItemTargetPercentControl: {{itemList: [.]}}}}", limit));
+    const auto control = Make<JointItemTargetPercentControl>(
+        fmt::format("{{RotateLocalItem: {{actionLimit: [0, {}], actionSpeed: 100}}, "
+                    "JointItemTargetPercentControl: {{itemList: [.]}}}}",
+                    limit));
     Frames();
     control->SetActionDirection(1);
     Seconds(4);
     EXPECT_NEAR(control->itemList[0]->GetCurrentValue(), expected, 0.1);
-    control->SetTargetPercentValue(50, false);
+    control->targetPercentValue = 50;
     Seconds(4);
     EXPECT_NEAR(control->itemList[0]->GetCurrentValue(), limit / 2.0, 0.01);
   }

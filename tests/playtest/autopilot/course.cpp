@@ -15,13 +15,15 @@ constexpr int kCornerSteps = 10;
 Course::Course(const std::vector<Vec3>& given, const Limits& limits) : limits_(limits) {
   std::vector<Vec3> points;
   for (const Vec3& point : given) {
-    if (points.empty() || Distance(points.back(), engine::Flat(point)) > 0.2f) points.push_back(engine::Flat(point));
+    if (points.empty() || Distance(points.back(), engine::Flat(point)) > 0.2f)
+      points.push_back(engine::Flat(point));
   }
   if (points.size() < 2) points.push_back(points[0] + engine::kForward * 0.1f);
   points_ = {points[0]};
   distances_ = {0};
   speeds_ = {limits.topSpeed};
-  for (size_t i = 1; i + 1 < points.size(); ++i) AddCorner(points[i - 1], points[i], points[i + 1], i == 1 ? 1 : 0.5f);
+  for (size_t i = 1; i + 1 < points.size(); ++i)
+    AddCorner(points[i - 1], points[i], points[i + 1], i == 1 ? 1 : 0.5f);
   AddLine(points.back());
   if (limits.stopsAtEnd) speeds_.back() = 0;
 }
@@ -39,14 +41,17 @@ void Course::AddCorner(Vec3 before, Vec3 corner, Vec3 after, float share) {
   const float turn = engine::AngleDifference(engine::Heading(in), engine::Heading(out));
   const float tangent = std::tan(std::min(std::abs(turn), 170.f) * engine::kToRadians / 2);
   if (tangent < 0.01f) return AddLine(corner);
-  const float cut = std::min({limits_.radius * tangent, Distance(before, corner) * share, Distance(corner, after) / 2});
+  const float cut =
+      std::min({limits_.radius * tangent, Distance(before, corner) * share, Distance(corner, after) / 2});
   const float radius = cut / tangent;
   const Vec3 outward = engine::Cross(in, engine::kUp) * engine::Sign(turn) * radius;
   const Vec3 centre = corner - in * cut - outward;
   // A slight bend is over before its radius matters.
-  const float speed = std::sqrt(limits_.sideways * std::max(radius, 10 / (std::abs(turn) * engine::kToRadians)));
+  const float speed =
+      std::sqrt(limits_.sideways * std::max(radius, 10 / (std::abs(turn) * engine::kToRadians)));
   for (int step = 0; step <= kCornerSteps; ++step) {
-    AddLine(centre + engine::AroundAxis(engine::kUp, turn * static_cast<float>(step) / kCornerSteps) * outward);
+    AddLine(centre +
+            engine::AroundAxis(engine::kUp, turn * static_cast<float>(step) / kCornerSteps) * outward);
     speeds_.back() = std::min(speeds_.back(), speed);
   }
 }
@@ -70,7 +75,8 @@ void Course::Follow(Vec3 position) {
 float Course::Speed() const {
   float speed = limits_.topSpeed;
   for (size_t i = LegAt(along_); i < points_.size() && distances_[i] < along_ + 60; ++i) {
-    speed = std::min(speed, std::sqrt(speeds_[i] * speeds_[i] + 2 * kBraking * std::max(distances_[i] - along_, 0.f)));
+    speed = std::min(
+        speed, std::sqrt(speeds_[i] * speeds_[i] + 2 * kBraking * std::max(distances_[i] - along_, 0.f)));
   }
   return speed;
 }

@@ -10,9 +10,9 @@ namespace playtest {
 class Course {
  public:
   struct Limits {
-    float topSpeed = 30;   ///< m/s
-    float radius = 12;     ///< of the corners, where the legs leave room for it
-    float sideways = 4;    ///< m/s² in a corner
+    float topSpeed = 30;  ///< m/s
+    float radius = 12;    ///< of the corners, where the legs leave room for it
+    float sideways = 4;   ///< m/s² in a corner
     bool stopsAtEnd = false;
   };
 

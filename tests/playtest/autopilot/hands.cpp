@@ -22,7 +22,8 @@ constexpr float kWheelDegreesASecond = 600;
 }  // namespace
 
 Hands::Finger& Hands::FingerFor(const std::string& control) {
-  Finger& finger = fingers_.try_emplace(control, Finger{kFirstFinger + 1 + static_cast<int>(fingers_.size())}).first->second;
+  Finger& finger = fingers_.try_emplace(control, Finger{kFirstFinger + 1 + static_cast<int>(fingers_.size())})
+                       .first->second;
   if (!finger.control) finger.control = engine::FindByName(control);
   return finger;
 }
@@ -42,12 +43,14 @@ void Hands::HoldAt(const std::string& control, Vec2 offset) {
   } else if (position == finger.position) {
     return;
   }
-  Input().Push(TouchEvent{finger.id, std::exchange(finger.down, true) ? TouchPhase::Moved : TouchPhase::Began, position});
+  Input().Push(TouchEvent{finger.id, std::exchange(finger.down, true) ? TouchPhase::Moved : TouchPhase::Began,
+                          position});
   finger.position = position;
 }
 
 void Hands::Lift(Finger& finger) {
-  if (std::exchange(finger.down, false)) Input().Push(TouchEvent{finger.id, TouchPhase::Ended, finger.position});
+  if (std::exchange(finger.down, false))
+    Input().Push(TouchEvent{finger.id, TouchPhase::Ended, finger.position});
 }
 
 void Hands::Steer(float wanted) {
@@ -72,9 +75,12 @@ void Hands::TurnWheel(float change) {
   const Finger& finger = FingerFor("Wheel");
   if (finger.down) {
     const float limit = kWheelDegreesASecond * engine::Time().step;
-    gripBearing_ += engine::Clamp(change * finger.control->GetInChildren<engine::SteeringWheel>()->maxAngle, -limit, limit);
+    gripBearing_ += engine::Clamp(change * finger.control->GetInChildren<engine::SteeringWheel>()->maxAngle,
+                                  -limit, limit);
   }
-  HoldAt("Wheel", Vec2(std::sin(gripBearing_ * engine::kToRadians), std::cos(gripBearing_ * engine::kToRadians)) * kGripRadius);
+  HoldAt("Wheel",
+         Vec2(std::sin(gripBearing_ * engine::kToRadians), std::cos(gripBearing_ * engine::kToRadians)) *
+             kGripRadius);
 }
 
 void Hands::LetGo() {
@@ -84,7 +90,8 @@ void Hands::LetGo() {
 
 void Hands::TapScreen() {
   tapping_ = !tapping_;
-  Input().Push(TouchEvent{kFirstFinger, tapping_ ? TouchPhase::Began : TouchPhase::Ended, engine::TheScreen().Size() / 2.f});
+  Input().Push(TouchEvent{kFirstFinger, tapping_ ? TouchPhase::Began : TouchPhase::Ended,
+                          engine::TheScreen().Size() / 2.f});
 }
 
 }  // namespace playtest

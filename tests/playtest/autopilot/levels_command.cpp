@@ -84,7 +84,8 @@ class Levels : public Subcommand {
     shell::Player()->nowScene = map_;
     engine::Prefs().SetInt("CtrlType", controls_);
     driver.beforeFrame = [&, taken = 0]() mutable {
-      if (engine::Time().game > 4 + taken * kSecondsBetweenShots) Shoot(driver, fmt::format("level{:02}-{}-{:02}", level, car, taken++));
+      if (engine::Time().game > 4 + taken * kSecondsBetweenShots)
+        Shoot(driver, fmt::format("level{:02}-{}-{:02}", level, car, taken++));
     };
     Pilot(driver).PlayLevel();
     driver.beforeFrame = nullptr;
@@ -92,8 +93,8 @@ class Levels : public Subcommand {
     const auto rule = gameplay::CarParkGameRule::single();
     driver.Until([&] { return rule->uiCtrl->win->IsActive(); }, "the result");
     const int stuck = driver.Logged("The autopilot is stuck");
-    const std::string outcome = fmt::format("won stars={} left={:.1f}{}", rule->levelData().nowStars, rule->time,
-                                            stuck > 0 ? fmt::format(" stuck={}", stuck) : "");
+    const std::string outcome = fmt::format("won stars={} left={:.1f}{}", rule->levelData().nowStars,
+                                            rule->time, stuck > 0 ? fmt::format(" stuck={}", stuck) : "");
     driver.Finish();
     return outcome;
   }

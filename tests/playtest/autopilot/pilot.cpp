@@ -22,9 +22,9 @@ using engine::Time;
 using engine::Vec3;
 using gameplay::CarParkGameRule;
 
-constexpr float kApproach = 20;       // metres of straight line before a bay's middle
-constexpr float kReverseSpeed = 4;    // m/s
-constexpr float kCreep = 0.6f;        // m/s
+constexpr float kApproach = 20;     // metres of straight line before a bay's middle
+constexpr float kReverseSpeed = 4;  // m/s
+constexpr float kCreep = 0.6f;      // m/s
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kSharpestHitch = 0.6f;  // radians, in reverse
 constexpr float kHitchGain = 0.5f;      // a metre
@@ -42,7 +42,8 @@ float LastAxleOf(const Object& body) {
 /// Of the circle that leaves a point along its heading and passes through the goal; positive to the right.
 float CurveThrough(Vec3 from, Vec3 forward, Vec3 goal) {
   const Vec3 way = Flat(goal - from);
-  return 2 * engine::Dot(way, engine::Cross(engine::kUp, engine::Normalized(Flat(forward)))) / engine::Dot(way, way);
+  return 2 * engine::Dot(way, engine::Cross(engine::kUp, engine::Normalized(Flat(forward)))) /
+         engine::Dot(way, way);
 }
 
 }  // namespace
@@ -56,12 +57,14 @@ float Pilot::ForwardSpeed() const { return Car().Get<engine::RigidBody>()->Local
 
 void Pilot::Fail(const std::string& what) const {
   const Vec3 at = Car().object->Position();
-  throw Failure(fmt::format("{} in step {} at [{:.1f}, {:.1f}] heading {:.0f}", what, step_, at.x, at.z, Car().object->Angles().y));
+  throw Failure(fmt::format("{} in step {} at [{:.1f}, {:.1f}] heading {:.0f}", what, step_, at.x, at.z,
+                            Car().object->Angles().y));
 }
 
 void Pilot::PlayLevel() {
   AwaitVehicle();
-  for (const engine::Data route = RouteOf(CarParkGameRule::single()->level); const engine::Data& step : route.Items()) {
+  for (const engine::Data route = RouteOf(CarParkGameRule::single()->level);
+       const engine::Data& step : route.Items()) {
     if (CarParkGameRule::single()->isWin) break;
     ++step_;
     PlayStep(*this, step);
@@ -81,7 +84,8 @@ bool Pilot::Frame() {
   const Ref<CarParkGameRule> rule = CarParkGameRule::single();
   if (rule->isWin) return false;
   driver.Frame();
-  for (const double giveUp = Time().real + 30; Time().scale == 0 && !rule->isWin && !rule->uiCtrl->isShowFail;) {
+  for (const double giveUp = Time().real + 30;
+       Time().scale == 0 && !rule->isWin && !rule->uiCtrl->isShowFail;) {
     if (Time().real > giveUp) Fail("the game stands");
     hands.LetGo();
     driver.Wait(0.3);
@@ -115,14 +119,17 @@ void Pilot::SelectGear(bool reverse) {
     return panel && (panel->carRunDir->axisMultiplier < 0) == reverse;
   };
   bool pressed = false;
-  WaitUntil([&] {
-    hands.Hold(reverse ? "Reverse" : "Drive", pressed = !pressed && !isSelected());
-    return isSelected();
-  }, "the gear");
+  WaitUntil(
+      [&] {
+        hands.Hold(reverse ? "Reverse" : "Drive", pressed = !pressed && !isSelected());
+        return isSelected();
+      },
+      "the gear");
 }
 
 Vec3 Pilot::GuidedPoint(bool reverse) const {
-  return reverse && Trailer() ? Trailer()->ToWorld({0, 0, trailerAxle_}) : Car().object->ToWorld({0, 0, rearAxle_});
+  return reverse && Trailer() ? Trailer()->ToWorld({0, 0, trailerAxle_})
+                              : Car().object->ToWorld({0, 0, rearAxle_});
 }
 
 float Pilot::SteeringTowards(const Course& course, bool reverse) const {
@@ -134,7 +141,8 @@ float Pilot::SteeringTowards(const Course& course, bool reverse) const {
     const float length = -trailerAxle_;
     const float trailerCurve = CurveThrough(GuidedPoint(true), Trailer()->Forward(), course.Ahead(7));
     const float wanted = engine::Clamp(std::atan(trailerCurve * length), -kSharpestHitch, kSharpestHitch);
-    const float hitch = engine::AngleDifference(Trailer()->Angles().y, car.object->Angles().y) * engine::kToRadians;
+    const float hitch =
+        engine::AngleDifference(Trailer()->Angles().y, car.object->Angles().y) * engine::kToRadians;
     curve = std::sin(hitch) / length - kHitchGain * (wanted - hitch);
   } else {
     curve = CurveThrough(GuidedPoint(reverse), car.object->Forward(), course.Ahead(3.5f + 0.45f * speed));
@@ -152,7 +160,8 @@ bool Pilot::IsWayBlocked() const {
   const Object& car = *Car().object;
   const float speed = std::max(ForwardSpeed(), 0.f);
   for (const float side : {-1.3f, 0.f, 1.3f}) {
-    for (const engine::RayHit& hit : engine::CastRayThrough(car.ToWorld({side, 1.1f, 0}), car.Forward(), 8 + speed * speed / 7)) {
+    for (const engine::RayHit& hit :
+         engine::CastRayThrough(car.ToWorld({side, 1.1f, 0}), car.Forward(), 8 + speed * speed / 7)) {
       const engine::RigidBody* body = hit.collider->Body();
       if (hit.collider->trigger || !body || body->object->IsWithin(car)) continue;
       if (body->kinematic || body->object->Layer() == kTrafficLayer) return true;
@@ -166,7 +175,8 @@ void Pilot::Drive(const Leg& leg) {
   std::vector<Vec3> points{GuidedPoint(leg.reverse)};
   // A road may begin behind the vehicle.
   const Vec3 travel = Car().object->Forward() * (leg.reverse ? -1.f : 1.f);
-  const auto first = std::find_if(leg.points.begin(), leg.points.end() - 1, [&](Vec3 point) { return engine::Dot(point - points[0], travel) > 0; });
+  const auto first = std::find_if(leg.points.begin(), leg.points.end() - 1,
+                                  [&](Vec3 point) { return engine::Dot(point - points[0], travel) > 0; });
   points.insert(points.end(), first, leg.points.end());
   Course::Limits limits = leg.limits;
   if (leg.reverse) limits.topSpeed = std::min(limits.topSpeed, Trailer() ? 2.6f : kReverseSpeed);
@@ -205,7 +215,8 @@ void Pilot::DriveOnto(const Object& place, Leg approach) {
   const Vec3 inward = axis * engine::Sign(engine::Dot(place.Position() - from, axis));
   const Ref<Object> cube = car.Child("ParkCube");
   const float middle = car.ToLocal(cube->ToWorld(cube->Get<engine::Collider>()->center)).z;
-  const float guided = approach.reverse && Trailer() ? car.ToLocal(Trailer()->Position()).z + trailerAxle_ : rearAxle_;
+  const float guided =
+      approach.reverse && Trailer() ? car.ToLocal(Trailer()->Position()).z + trailerAxle_ : rearAxle_;
   const float room = engine::Dot(place.Position() - from, inward);
   if (room > kApproach + 6) approach.points.push_back(place.Position() - inward * kApproach);
   approach.points.push_back(place.Position() + inward * (guided - middle) * (approach.reverse ? -1.f : 1.f));
@@ -215,8 +226,11 @@ void Pilot::DriveOnto(const Object& place, Leg approach) {
 
 void Pilot::Shunt(const Object& place, bool reverse) {
   const Vec3 axis = engine::Normalized(Flat(place.Forward()));
-  const Vec3 outward = axis * engine::Sign(engine::Dot(Car().object->Forward(), axis)) * (reverse ? 1.f : -1.f);
-  Drive({{place.Position() + outward * 6.f, place.Position() + outward * 14.f}, {.topSpeed = 4, .stopsAtEnd = true}, !reverse});
+  const Vec3 outward =
+      axis * engine::Sign(engine::Dot(Car().object->Forward(), axis)) * (reverse ? 1.f : -1.f);
+  Drive({{place.Position() + outward * 6.f, place.Position() + outward * 14.f},
+         {.topSpeed = 4, .stopsAtEnd = true},
+         !reverse});
 }
 
 void Pilot::Park(const Object& place, Leg approach) {
@@ -226,7 +240,8 @@ void Pilot::Park(const Object& place, Leg approach) {
     DriveOnto(place, approach);
     if (!bay) return;
     Wait(0.15);
-    if (!bay || bay->time > 0) return WaitUntil([&] { return !bay || bay->succeed || !bay->IsRunning(); }, "the bay");
+    if (!bay || bay->time > 0)
+      return WaitUntil([&] { return !bay || bay->succeed || !bay->IsRunning(); }, "the bay");
     if (CarParkGameRule::single()->isWin) return;
     Shunt(place, approach.reverse);
     approach.points.clear();

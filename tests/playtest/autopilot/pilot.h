@@ -9,7 +9,8 @@
 #include "playtest/autopilot/hands.h"
 #include "playtest/driver.h"
 
-/// Adds a kind of route step, named by its first key: `ROUTE_STEP("sell", [](Pilot& pilot, const Data& step) {...});`
+/// Adds a kind of route step, named by its first key: `ROUTE_STEP("sell", [](Pilot& pilot, const Data& step)
+/// {...});`
 #define ROUTE_STEP(key, ...) ENGINE_AT_START(::playtest::RegisterRouteStep(key, __VA_ARGS__))
 
 namespace engine {
@@ -34,7 +35,8 @@ class Pilot {
 
   // For route steps. Each returns at once when the level has been won.
   void Drive(const Leg& leg);
-  /// Stands with the middle of "ParkCube" on the object, along its axis; shunts if a bay there is not content.
+  /// Stands with the middle of "ParkCube" on the object, along its axis; shunts if a bay there is not
+  /// content.
   void Park(const engine::Object& place, Leg approach);
   /// Stands, with the brake on, until the condition holds.
   void WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 60);

@@ -60,7 +60,9 @@ SCRIPT_LINE("drive", [](Driver& driver, const Words&) { Pilot(driver).PlayLevel(
 
 }  // namespace
 
-void RegisterRouteStep(const std::string& key, void (*play)(Pilot&, const Data&)) { RouteSteps()[key] = play; }
+void RegisterRouteStep(const std::string& key, void (*play)(Pilot&, const Data&)) {
+  RouteSteps()[key] = play;
+}
 
 Pilot::Leg LegOf(const Data& step, std::string_view key) {
   Pilot::Leg leg;
