@@ -42,7 +42,8 @@ class CockpitTest : public test::GameTest {
   static void Press(Key key, bool down = true) { engine::Input().Push(engine::KeyEvent{key, down}); }
   float ForwardSpeed() const { return car->Get<engine::RigidBody>()->LocalVelocity().z; }
   Vec3 CameraFromVehicle() const {
-    return car->object->ToLocal(rule->followCamera->object->GetInChildren<engine::Camera>()->object->Position());
+    return car->object->ToLocal(
+        rule->followCamera->object->GetInChildren<engine::Camera>()->object->Position());
   }
   /// How often the left and the right indicator come on in two seconds.
   std::pair<int, int> Blinks() {
