@@ -9,7 +9,8 @@ namespace gameplay {
 class CarrierPerson;
 class DancePeople;
 
-/// A path of points: the way into a vehicle, on its "ParkCube", or the bottom, middle and top of a good's slide.
+/// A path of points: the way into a vehicle, on its "ParkCube", or the bottom, middle and top of a good's
+/// slide.
 class BusRoadInfo : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Object>> list;

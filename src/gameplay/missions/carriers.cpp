@@ -14,8 +14,8 @@ using engine::AnimationMachine;
 
 constexpr float kSlideSpeed = 1.5f;
 constexpr float kSlideReached = 0.1f;
-constexpr std::pair<std::string_view, int> kKindsOfGoods[] = {{"car1", 3}, {"car2", 4}, {"car3", 5}, {"car4", 6},
-                                                              {"car5", 8}, {"car6", 8}, {"car7", 9}, {"car8", 10}};
+constexpr std::pair<std::string_view, int> kKindsOfGoods[] = {
+    {"car1", 3}, {"car2", 4}, {"car3", 5}, {"car4", 6}, {"car5", 8}, {"car6", 8}, {"car7", 9}, {"car8", 10}};
 
 }  // namespace
 

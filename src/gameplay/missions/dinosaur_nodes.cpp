@@ -36,8 +36,10 @@ bool EatsMeat(const Object& dinosaur) {
 
 }  // namespace
 
-COMPONENT(DinosaurLoader, MissionNode, FIELDS(dinosaurs, position), METHODS(initCamera, openDinosaurContral, closeDinosaurContral));
-COMPONENT(DinosaurFoods, MissionNode, FIELDS(foods, light, particles), METHODS(completeNode, playEatAnimation));
+COMPONENT(DinosaurLoader, MissionNode, FIELDS(dinosaurs, position),
+          METHODS(initCamera, openDinosaurContral, closeDinosaurContral));
+COMPONENT(DinosaurFoods, MissionNode, FIELDS(foods, light, particles),
+          METHODS(completeNode, playEatAnimation));
 COMPONENT(EatEventComplete, MissionNode, METHODS(eatFoodComplete));
 COMPONENT(AnimatonChangeLoader, MissionNode, METHODS(changeToCar));
 COMPONENT(DinosaurCarParkNode, MissionNode, FIELDS(stopPoint), METHODS(completeLevel));
@@ -46,8 +48,9 @@ COMPONENT(CarParkTrigger, engine::Component, FIELDS(dcp));
 void DinosaurLoader::MissionStart() {
   MissionNode::MissionStart();
   dinoNum = engine::Random().Int(0, kSteeredKinds);
-  dinosaur = engine::Instantiate(dinosaurs.at(dinoNum),
-                                 {.position = position->Position() - engine::kUp * 0.5f, .rotation = position->Rotation()});
+  dinosaur = engine::Instantiate(
+      dinosaurs.at(dinoNum),
+      {.position = position->Position() - engine::kUp * 0.5f, .rotation = position->Rotation()});
   position->Destroy();
   openDinosaurContral();
   Rule()->dinosaur = dinosaur;

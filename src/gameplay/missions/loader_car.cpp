@@ -9,6 +9,7 @@
 #include "engine/vehicle/car_controller.h"
 #include "gameplay/actors/dinosaur_car_contral.h"
 #include "gameplay/level/car_park_game_rule.h"
+#include "gameplay/missions/kit_switch.h"
 #include "gameplay/vehicle/car_machine_ctrl.h"
 #include "shell/data/progress.h"
 
@@ -31,6 +32,7 @@ void LoaderCar::MissionStart() {
   cockpit->SetEnabled(!isLoadDinosaur);
   if (cockpit->carTrailer)
     cockpit->carTrailer->Get<engine::CharacterJoint>()->Connect(car->Get<engine::RigidBody>());
+  if (const auto kits = Get<KitSwitch>()) kits->Fit(car);
   HideMarkers();
 
   const auto rule = CarParkGameRule::single();

@@ -11,14 +11,16 @@ using engine::Object;
 using engine::Ref;
 using engine::Vec3;
 
-COMPONENT(PlantationMission, engine::Component, FIELDS(levelMission, number, missionTrigger, disactiveFinishTrigger),
-          METHODS(GetMissionTriggers));
+COMPONENT(PlantationMission, engine::Component,
+          FIELDS(levelMission, number, missionTrigger, disactiveFinishTrigger), METHODS(GetMissionTriggers));
 COMPONENT(PlantationMissionPrefabLoader, engine::Component, FIELDS(defaultPrefab, prefabList));
 RECORD(PlantationLevelMapData, FIELDS(localPositon, localRotation, prefabName, useParent));
 COMPONENT(PlantationLevelMap, engine::Component,
-          FIELDS(prefabLoader, TileSystemRoot, landSurface, titleSystemRootName, levelDatas), METHODS(SaveLevelMission));
+          FIELDS(prefabLoader, TileSystemRoot, landSurface, titleSystemRootName, levelDatas),
+          METHODS(SaveLevelMission));
 COMPONENT(PlantationLevelMission, engine::Component,
-          FIELDS(levelMaps, missionParents, landShowObjs, missions, autoLoad, autoFreshMissionState, percentOffset),
+          FIELDS(levelMaps, missionParents, landShowObjs, missions, autoLoad, autoFreshMissionState,
+                 percentOffset),
           METHODS(LoadLevelMission, ClearLevelMission, FreshMissionFinishState));
 COMPONENT(PloughNode, MissionNode, FIELDS(view, mapPoint, plantationLevelMission, missionPesent));
 
@@ -42,7 +44,8 @@ Ref<PlantationMission> PlantationMissionPrefabLoader::GetPrefab(const std::strin
   return found;
 }
 
-Ref<PlantationMission> PlantationMissionPrefabLoader::InstantiateMission(const Ref<PlantationMission>& prefab) {
+Ref<PlantationMission> PlantationMissionPrefabLoader::InstantiateMission(
+    const Ref<PlantationMission>& prefab) {
   return prefab ? engine::Instantiate(prefab) : nullptr;
 }
 
@@ -60,7 +63,8 @@ void PlantationLevelMapData::SetData(PlantationMission& tile, const Ref<Object>&
 
 void PlantationLevelMap::SaveLevelMission() {
   levelDatas.clear();
-  for (const auto& tile : TileSystemRoot->GetAllInChildren<PlantationMission>()) levelDatas.emplace_back().GetData(*tile);
+  for (const auto& tile : TileSystemRoot->GetAllInChildren<PlantationMission>())
+    levelDatas.emplace_back().GetData(*tile);
   object->SetPose(TileSystemRoot->LocalPosition(), TileSystemRoot->Rotation());
   object->SetLocalScale(TileSystemRoot->LocalScale());
   titleSystemRootName = TileSystemRoot->name;
@@ -84,11 +88,13 @@ void PlantationLevelMission::Lay(const PlantationLevelMap& map) {
   parent->SetLocalAngles({90, 0, 0});
   parent->SetLocalScale(map.object->LocalScale());
   missionParents.push_back(parent);
-  landShowObjs.push_back(engine::Instantiate(map.landSurface, {parent, parent->Position(), parent->Rotation()}));
+  landShowObjs.push_back(
+      engine::Instantiate(map.landSurface, {parent, parent->Position(), parent->Rotation()}));
 
   for (const PlantationLevelMapData& record : map.levelDatas) {
     if (record.prefabName.empty()) continue;
-    const auto tile = PlantationMissionPrefabLoader::InstantiateMission(map.prefabLoader->GetPrefab(record.prefabName));
+    const auto tile =
+        PlantationMissionPrefabLoader::InstantiateMission(map.prefabLoader->GetPrefab(record.prefabName));
     record.SetData(*tile, parent);
     tile->levelMission = this;
     missions.push_back(tile);

@@ -23,9 +23,9 @@ bool IsClod(const engine::Collider& collider) { return collider.object->tag == "
 
 COMPONENT(PlantationClearer, engine::Component,
           FIELDS(minSpeed, skidMarkInterval, skidMarkIntervalLeft, roadCenterRoot, roadCenter, roadRightPoint,
-                 roadLeftPoint, roadWidth, roadforwardDistance, roadStrength, roadSkidmarksPrefab, detectDistance,
-                 groundLayer, particlesRoot, particles, colterItem, colterItemPercentState, colterChangeStateSound,
-                 colterChangeStateWithTween, inOpen),
+                 roadLeftPoint, roadWidth, roadforwardDistance, roadStrength, roadSkidmarksPrefab,
+                 detectDistance, groundLayer, particlesRoot, particles, colterItem, colterItemPercentState,
+                 colterChangeStateSound, colterChangeStateWithTween, inOpen),
           METHODS(ToggleClearer, SetLowered, ToggleParticles, GetParticles));
 COMPONENT(PlantationTrigger, engine::Component, FIELDS(clearer));
 
@@ -61,7 +61,8 @@ void PlantationClearer::Sample() {
 }
 
 void PlantationClearer::ExtendFurrow() {
-  lastSkidmark = roadSkidmarks->Add(GetGroundPosition(roadLeftPoint->Position()), engine::kUp, roadStrength, lastSkidmark);
+  lastSkidmark = roadSkidmarks->Add(GetGroundPosition(roadLeftPoint->Position()), engine::kUp, roadStrength,
+                                    lastSkidmark);
 }
 
 bool PlantationClearer::IsInClearProcess() const {
@@ -100,7 +101,8 @@ void PlantationClearer::OnEntered(engine::Collider& other) {
 }
 
 void PlantationTrigger::OnEntered(engine::Collider& other) {
-  if (clearer && clearer->playParticlesFlag && IsClod(other)) other.object->GetInParents<PlantationMission>()->SubOne(&other);
+  if (clearer && clearer->playParticlesFlag && IsClod(other))
+    other.object->GetInParents<PlantationMission>()->SubOne(&other);
 }
 
 }  // namespace gameplay

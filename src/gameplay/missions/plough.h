@@ -42,9 +42,8 @@ class PlantationClearer : public engine::Component, public engine::TriggerListen
   bool colterChangeStateWithTween = true;  ///< set, the arm jumps; cleared, it travels
   bool inOpen = true;                      ///< lowered
 
-  bool playParticlesFlag = false;               ///< the blade clears
+  bool playParticlesFlag = false;                 ///< the blade clears
   engine::Ref<PlantationMission> currentMission;  ///< the tile touched last
-
 
   void ToggleClearer() { SetLowered(!inOpen); }
   void SetLowered(bool lowered);

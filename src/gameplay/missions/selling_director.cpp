@@ -19,7 +19,8 @@ COMPONENT(SellingDirector, MissionNode, FIELDS(round, control), METHODS(ParkComp
 
 void SellingDirector::MissionStart() {
   MissionNode::MissionStart();
-  for (const char* message : {"ParkComplete", "SellOK", "DetectMoney"}) shell::Hub()->AddObserver(this, message);
+  for (const char* message : {"ParkComplete", "SellOK", "DetectMoney"})
+    shell::Hub()->AddObserver(this, message);
   MakeControls();
   round->object->SetActive(true);
 }
@@ -36,7 +37,8 @@ void SellingDirector::MakeControls() {
 }
 
 void SellingDirector::OnFrame() {
-  if (isActive && !round->list.empty()) CarParkGameRule::single()->ingameMission->mainTarget = {round->GetNowMission()};
+  if (isActive && !round->list.empty())
+    CarParkGameRule::single()->ingameMission->mainTarget = {round->GetNowMission()};
 }
 
 // A stop posts before it counts as reached, and a lost good posts before it is gone.

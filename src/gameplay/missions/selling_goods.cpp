@@ -29,9 +29,11 @@ bool IsGood(const engine::Collider& collider) { return collider.object->name == 
 
 COMPONENT(GoodItem, engine::Component, FIELDS(key), METHODS(SetToDy));
 COMPONENT(GoodTriger, engine::Component, FIELDS(totleGoods, goods));
-COMPONENT(SellGoodsUICtrl, engine::Component, FIELDS(goodTriger, goods, mission, tip, arrows, money), METHODS(OnBuy));
+COMPONENT(SellGoodsUICtrl, engine::Component, FIELDS(goodTriger, goods, mission, tip, arrows, money),
+          METHODS(OnBuy));
 COMPONENT(TopToSell, engine::Component, FIELDS(obj));
-COMPONENT(FruitsIcon, engine::Component, FIELDS(img_icon, txt_number, goodsName, count), METHODS(Clear, AddOne));
+COMPONENT(FruitsIcon, engine::Component, FIELDS(img_icon, txt_number, goodsName, count),
+          METHODS(Clear, AddOne));
 COMPONENT(FruitsBar, engine::Component, FIELDS(icons));
 
 void GoodItem::OnFirstFrame() {
@@ -43,7 +45,9 @@ void GoodItem::OnFirstFrame() {
 
 void GoodItem::SetToDy() { Get<engine::RigidBody>()->SetKinematic(false); }
 
-bool GoodTriger::IsInList(const Ref<Object>& good) const { return good && std::ranges::count(goods, good) > 0; }
+bool GoodTriger::IsInList(const Ref<Object>& good) const {
+  return good && std::ranges::count(goods, good) > 0;
+}
 
 std::vector<std::string> GoodTriger::GetNowFruits() const {
   std::vector<std::string> names;
@@ -103,7 +107,9 @@ void SellGoodsUICtrl::OnBuy() {
 }
 
 void SellGoodsUICtrl::sendGoodStage2() {
-  tween::Move(goods, mission->getTarget->Position(), 0.2f).Ease(tween::Ease::Linear).OnComplete(this, [this] { BuyOver(); });
+  tween::Move(goods, mission->getTarget->Position(), 0.2f).Ease(tween::Ease::Linear).OnComplete(this, [this] {
+    BuyOver();
+  });
 }
 
 void SellGoodsUICtrl::BuyOver() {

@@ -28,20 +28,24 @@ constexpr std::array kGoodOfMarker{6, 7, 1, 4, 2, 5, 8, 9, 3, 10};
 /// Stands an object on the ground that is found from `height` above it. It keeps its heading.
 void StandOnGround(Object& target, float height, LayerMask layers) {
   const auto ground = engine::CastRay(target.Position() + target.Up() * height, -target.Up(), 1000, layers);
-  if (ground) target.SetPose(ground->point, engine::TurnBetween(target.Up(), ground->normal) * target.Rotation());
+  if (ground)
+    target.SetPose(ground->point, engine::TurnBetween(target.Up(), ground->normal) * target.Rotation());
 }
 
 }  // namespace
 
 COMPONENT(SellMissionChanger, engine::Component, FIELDS(good), METHODS(FixedToGround));
 COMPONENT(SellGoodMission, engine::Component,
-          FIELDS(good, geteffect, peopleList, getTarget, skins, flist, happyFaceSprite, sadFaceSprite, peopleThink, parkTriger),
+          FIELDS(good, geteffect, peopleList, getTarget, skins, flist, happyFaceSprite, sadFaceSprite,
+                 peopleThink, parkTriger),
           METHODS(SetGetGood, SetNoGetGood));
 COMPONENT(SellLevelMission, engine::Component, FIELDS(nowIndex), METHODS(ChangeNextMission));
 
 void SellMissionChanger::FixedToGround() { StandOnGround(*object, 20, LayerMask::All()); }
 
-void SellGoodMission::FixTargetToGround(Object& target) { StandOnGround(target, 5, LayerMask::Only(kGroundLayer)); }
+void SellGoodMission::FixTargetToGround(Object& target) {
+  StandOnGround(target, 5, LayerMask::Only(kGroundLayer));
+}
 
 void SellGoodMission::OnFirstFrame() {
   goodName = fmt::format("good{}", good);
@@ -100,7 +104,8 @@ void SellLevelMission::OnFirstFrame() {
 }
 
 void SellLevelMission::AddStop(const Object& marker) {
-  const auto stop = engine::Spawn("Mission", {object, marker.Position(), engine::Facing(marker.Forward())})->Get<SellGoodMission>();
+  const auto stop = engine::Spawn("Mission", {object, marker.Position(), engine::Facing(marker.Forward())})
+                        ->Get<SellGoodMission>();
   const int wish = marker.Get<SellMissionChanger>()->good;
   if (wish >= 1 && wish <= std::ssize(kGoodOfMarker)) stop->good = kGoodOfMarker[wish - 1];
   stop->object->SetActive(false);

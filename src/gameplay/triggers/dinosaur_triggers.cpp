@@ -34,7 +34,8 @@ COMPONENT(DinosaurDoorTrigger, engine::Component, FIELDS(doorNum));
 COMPONENT(DinosaurMeatTrigger, engine::Component);
 COMPONENT(FoodTrigger, engine::Component, FIELDS(dinosaurFoods));
 COMPONENT(RotateMeat, engine::Component,
-          FIELDS(degreesPerSecond, totalRotation, isAddDegrees, addDegree, rotationDegreesPerSecond, rotationDegreesAmount),
+          FIELDS(degreesPerSecond, totalRotation, isAddDegrees, addDegree, rotationDegreesPerSecond,
+                 rotationDegreesAmount),
           METHODS(SwingOpen));
 COMPONENT(TreeControl, engine::Component, FIELDS(istruck, material, destroyTime, color),
           METHODS(destroyTree, addMaterial, changeLayer, destroy));

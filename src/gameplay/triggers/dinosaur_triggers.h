@@ -44,7 +44,7 @@ class RotateMeat : public engine::Component {
   float degreesPerSecond = 60;
   float totalRotation = 0;
   bool isAddDegrees = false;
-  float addDegree = 2;                                                 ///< to the speed, in each frame
+  float addDegree = 2;                                              ///< to the speed, in each frame
   float rotationDegreesPerSecond = 45, rotationDegreesAmount = 90;  ///< a designer's notes
 
   void SwingOpen();

@@ -10,7 +10,8 @@ using engine::kUp;
 using engine::Vec3;
 
 COMPONENT(SetGroundPosition, engine::Component,
-          FIELDS(groundLayer, groundDetectOffset, upOffset, setTOGroundInAwake, setTOGroundStart, groundPosiiton),
+          FIELDS(groundLayer, groundDetectOffset, upOffset, setTOGroundInAwake, setTOGroundStart,
+                 groundPosiiton),
           METHODS(SetTOGround));
 
 void SetGroundPosition::OnCreated() {
@@ -34,7 +35,8 @@ Vec3 SetGroundPosition::GetGroundPosition(Vec3 source) const {
 
 Vec3 SetGroundPosition::GetGroundPosition(Vec3 source, float reach, engine::LayerMask layers) {
   for (const engine::RayHit& hit : engine::CastRayThrough(source + kUp * reach, -kUp, 2 * reach, layers)) {
-    if (!hit.collider->trigger || hit.collider->object->name.find("Ground") != std::string::npos) return hit.point;
+    if (!hit.collider->trigger || hit.collider->object->name.find("Ground") != std::string::npos)
+      return hit.point;
   }
   return source - kUp * reach;
 }
