@@ -80,14 +80,20 @@ void CarParkUICtrl::ShowDinosaurControls(bool shown) {
   dinosaurContral->SetActive(shown);
 }
 
-void CarParkUICtrl::SetWinInfo(int starB, int timeB, int otherB, const std::string& starsinfoB,
-                               const std::string& timeinfoB, const std::string& otherinfoB) {
+void CarParkUICtrl::SetWinInfo(int starB, int timeB, const std::string& starsinfoB,
+                               const std::string& timeinfoB) {
   starBonue->text = ToText(starB);
   timeBonus->text = ToText(timeB);
-  otherBonus->text = ToText(otherB);
-  totalBonus->text = ToText(starB + timeB + otherB);
+  totalBonus->text = ToText(starB + timeB);
   starInfo->text = starsinfoB;
   timeInfo->text = timeinfoB;
+}
+
+void CarParkUICtrl::SetWinInfo(int starB, int timeB, int otherB, const std::string& starsinfoB,
+                               const std::string& timeinfoB, const std::string& otherinfoB) {
+  SetWinInfo(starB, timeB, starsinfoB, timeinfoB);
+  otherBonus->text = ToText(otherB);
+  totalBonus->text = ToText(starB + timeB + otherB);
   otherInfo->text = otherinfoB;
 }
 

@@ -40,6 +40,7 @@ class CarParkUICtrl : public engine::Component {
   void closeDinosaurContral() { ShowDinosaurControls(false); }
   void closeCarContral() { carcontral->Destroy(); }
   void openCarContral() {}
+  void SetWinInfo(int starB, int timeB, const std::string& starsinfoB, const std::string& timeinfoB);
   void SetWinInfo(int starB, int timeB, int otherB, const std::string& starsinfoB,
                   const std::string& timeinfoB, const std::string& otherinfoB = "");
   void FreashGoodData(const std::string& text) { goodText->text = text; }

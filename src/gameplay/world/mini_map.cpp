@@ -24,6 +24,7 @@ void MiniMapPoint::OnDisabled() {
 void MiniMap::AddPoint(const Ref<MiniMapPoint>& point) {
   if (std::ranges::count(points, point) > 0) return;
   const Ref<engine::Object> marker = engine::NewObject(point->object->name, map->object);
+  if (point->type != MiniPointType::Player) marker->SetSiblingIndex(0);  // under the player's
   marker->Add<engine::Rect>()->SetSizeDelta({point->width, point->height});
   point->inMiniMapUI = marker->Add<engine::Image>();
   point->inMiniMapUI->sprite = point->pointSptite;

@@ -1,0 +1,192 @@
+#include "engine/audio/playlist_controller.h"
+#include "engine/content/templates.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "engine/vehicle/car_controller.h"
+#include "gameplay/level/car_park_game_rule.h"
+#include "gameplay/level/car_park_ui_ctrl.h"
+#include "gameplay/missions/guidance.h"
+#include "gameplay/triggers/parking.h"
+#include "gameplay/world/mini_map.h"
+#include "scenarios/game_test.h"
+#include "shell/data/progress.h"
+#include "shell/messages/notification_center.h"
+
+namespace gameplay {
+namespace {
+
+using engine::Ref;
+using engine::Vec3;
+
+class LevelTest : public test::GameTest {
+ protected:
+  static Ref<CarParkGameRule> Rule() { return CarParkGameRule::single(); }
+  static Ref<engine::Object> Car() { return Rule()->userCar->object; }
+  static void PostWin() { shell::Hub()->PostNotification(nullptr, "MissionComplete"); }
+
+  /// Starts a level, and waits until the player may drive.
+  void Begin(int level = 2, const std::string& car = "car1") {
+    StartIn("ingame");
+    shell::Player()->nowlevel = level;
+    shell::Player()->nowcar = car;
+    Play("wait 1.5");
+  }
+
+  /// Builds a part of a level around the vehicle, or at an offset in the vehicle's space.
+  static Ref<engine::Object> Place(const std::string& part, Vec3 offset = Vec3(0)) {
+    return engine::Spawn("Level/Parts/" + part, {{}, Car()->ToWorld(offset), Car()->Rotation()});
+  }
+
+  void WinWith(float secondsLeft) {
+    Rule()->time = secondsLeft;
+    PostWin();
+    Play("until text LEVEL COMPLETE\nwait 3");
+  }
+};
+
+TEST_F(LevelTest, TheFirstLevelIsTaughtDrivenPaidAndRemembered) {
+  Begin(1);
+  Play("until text HOW TO DRIVE\nkey Enter\nwait 0.3\nexpect text HOW TO DRIVE");
+  const float timeUnderTip = Rule()->time;
+  Play("wait 2");
+  EXPECT_EQ(Rule()->time, timeUnderTip);
+
+  Play("key Enter\nuntil no text HOW TO DRIVE\ndrive\nuntil text WELL DONE!\nuntil text NEXT");
+  const int money = 500 + 3 * 50 + 10 * static_cast<int>(Rule()->time);
+  Play("restart\nexpect pref level1_nowStars 3\nexpect pref level2_isunlcok 1");
+  EXPECT_EQ(shell::Player()->money, money);
+}
+
+TEST_F(LevelTest, EachControlLayoutBacksIntoTheDock) {
+  for (const char* layout : {"ARROWS", "WHEEL", "TILT"}) {
+    Begin();
+    Play(fmt::format("tap PauseButton\nwait 0.5\ntap {}\ntap RESUME\ndrive\nuntil text LEVEL COMPLETE",
+                     layout));
+  }
+  Play("expect pref CtrlType 2\nexpect pref level2_nowStars 3");
+}
+
+TEST_F(LevelTest, OnlyNewStarsArePaidAndNoneStillUnlocksTheNextLevel) {
+  const struct {
+    float secondsLeft;
+    int stars, pay;
+  } wins[] = {{5, 0, 50}, {20, 1, 50 + 200}, {30.9f, 3, 100 + 300}, {12.9f, 3, 120}};
+  for (const auto& win : wins) {
+    Begin();
+    Rule()->levelData().g1st = 10;
+    Rule()->levelData().g2st = 20;
+    Rule()->levelData().g3st = 30;
+    const int before = shell::Player()->money;
+    WinWith(win.secondsLeft);
+    EXPECT_EQ(Rule()->levelData().nowStars, win.stars) << win.secondsLeft;
+    EXPECT_EQ(shell::Player()->money - before, win.pay) << win.secondsLeft;
+    Play("expect pref level3_isunlcok 1");
+  }
+  EXPECT_EQ(Rule()->uiCtrl->timeInfo->text, "x12    x10");
+}
+
+TEST_F(LevelTest, DoingNothingTimesOutAndALateWinPaysNothing) {
+  Begin();
+  driver.Until([] { return Rule()->isFail; }, "the time-out", 100);
+  PostWin();
+  Play(R"(until text Time Out!
+          until text LEVEL FAILED
+          wait 6
+          expect no text LEVEL COMPLETE
+          expect pref UserData_money none
+          tap RETRY
+          until scene Loading
+          until scene ingame
+          wait 1)");
+  EXPECT_NEAR(Rule()->time, Rule()->levelData().Time - 1, 0.1);
+}
+
+TEST_F(LevelTest, ADeadZoneCrashesOnceAndThePauseCannotUndoIt) {
+  Begin();
+  Place("DeadZone", {0, 0, 10});
+  Play("key Up 2\nuntil text Your vehicle crashed!\ntap PauseButton\nuntil text LEVEL FAILED");
+  Rule()->ShowOutSideOver();
+  Rule()->HidePause();
+  Play("wait 0.5\nexpect no text PAUSED");
+  EXPECT_EQ(engine::Time().scale, 0);
+}
+
+TEST_F(LevelTest, ASecondWinPaysNothingAndNextActsOnce) {
+  Begin();
+  WinWith(40);
+  const int money = shell::Player()->money;
+  PostWin();
+  Play("wait 6");
+  EXPECT_EQ(shell::Player()->money, money);
+  Play("tap NEXT\ntap NEXT\nexpect pref UserData_nowlevel 3");
+}
+
+TEST_F(LevelTest, APauseOpenedAgainAtOnceKeepsItsPanel) {
+  Begin();
+  Play("tap PauseButton\nwait 0.5\ntap RESUME\nwait 0.3\ntap PauseButton");
+  const float time = Rule()->time;
+  Play("wait 2\nexpect text PAUSED");
+  EXPECT_NEAR(Rule()->time, time, 0.05);
+
+  const Vec3 start = Car()->Position();
+  Play("tap RESUME\nkey Up 1");
+  EXPECT_GT(engine::Distance(Car()->Position(), start), 0.3) << "the closing panel must not block the pedal";
+}
+
+TEST_F(LevelTest, ABayFitsEachVehicleButNotAcrossAnEdge) {
+  for (const char* car : {"car1", "car7"}) {
+    Begin(2, car);
+    const auto beside = Place("Bay", {1.6f, 0, 0})->Get<ParkArea>();
+    const auto ahead = Place("Bay", {0, 0, 2.4f})->Get<ParkArea>();
+    const auto around = Place("Bay", {0.5f, 0, 1.2f})->Get<ParkArea>();
+    Play("wait 3");
+    EXPECT_GT(beside->center->hitCount, 0) << car;
+    EXPECT_FALSE(beside->succeed || ahead->succeed) << car;
+    EXPECT_TRUE(ahead->object->Child("Back/Warning")->IsActive()) << car;
+    EXPECT_TRUE(around->succeed) << car;
+  }
+}
+
+TEST_F(LevelTest, CreepingInABayStartsItsTimeAndItsBarAgain) {
+  Begin();
+  const auto bay = Place("Bay")->Get<ParkArea>();
+  Play("wait 1.2");
+  const auto bar = engine::FindByType<ParkInfo>()->bar;
+  EXPECT_NEAR(bar->fillAmount, 0.55, 0.1);
+  Play("key Up 0.35");
+  EXPECT_EQ(bay->time, 0);
+  EXPECT_EQ(bar->fillAmount, 0);
+  driver.Until([&] { return bay->succeed; }, "the bay");
+  Play("until no text HOLD STILL");
+}
+
+TEST_F(LevelTest, TheArrowHidesNearItsTargetAndTheMapKeepsThePlayerInItsMiddle) {
+  Begin();
+  const auto target = Rule()->arrow->lookTarget;
+  for (const float distance : {30.f, 150.f}) {
+    target->SetPosition(Car()->ToWorld({distance, 0, 0}));
+    driver.Frame();
+    EXPECT_EQ(Rule()->arrow->object->LocalScale().x, distance > 50 ? 1 : 0);
+  }
+
+  const auto map = MiniMap::single();
+  map->FreashPoints();
+  const auto markOf = [&](const Ref<engine::Object>& marked) {
+    return marked->GetInChildren<MiniMapPoint>()->inMiniMapUI->object->Position();
+  };
+  EXPECT_LT(engine::Distance(markOf(Car()), map->center->object->Position()), 0.1);
+  EXPECT_NEAR(markOf(target).x, map->limits[3]->Position().x, 0.1) << "held at the right edge";
+  EXPECT_NEAR(markOf(target).y, markOf(Car()).y, 1);
+}
+
+TEST_F(LevelTest, TheRadioStartsOnItsSecondStationAndGoesRoundThroughOff) {
+  Begin();
+  for (const std::string station : {"Radio 2", "Radio 3", "", "Radio 1", "Radio 2"}) {
+    EXPECT_EQ(Rule()->PlayNextMuisc(), station);
+    EXPECT_EQ(engine::Playlists().IsPlaying(), !station.empty());
+  }
+}
+
+}  // namespace
+}  // namespace gameplay
