@@ -5,8 +5,18 @@
 
 namespace meta {
 
-COMPONENT(UnlockAllItems_Cars, engine::Component, FIELDS(targetGarage));
+COMPONENT(UnlockAllItems_Cars, services::AnalyticsEvent,
+          FIELDS(unlockTypePanel, unlockSuccessMessages, targetGarage),
+          METHODS(UnlockAllSuccess, FreshState, PurchaseRewardEvent));
 
-void UnlockAllItems_Cars::SetGarage(const engine::Ref<Garage>& garage) { targetGarage = garage; }
+void UnlockAllItems_Cars::SetGarage(const engine::Ref<Garage>& garage) {
+  targetGarage = garage;
+  SetDatas(garage->cars);
+}
+
+void UnlockAllItems_Cars::UnlockAllSuccess() {
+  UnlockAllItems_LimitGood::UnlockAllSuccess();
+  targetGarage->FreashPage();
+}
 
 }  // namespace meta
