@@ -142,7 +142,7 @@ void Garage::ShowBars(const shell::CarData& car) {
 }
 
 void Garage::carsClick() {
-  WatchAdToUnlockItem::destroy();
+  EndPreview();
   Open(kCarsTab);
 }
 
@@ -157,8 +157,13 @@ void Garage::WheelClick() {
 }
 
 void Garage::UpagradeClick() {
-  WatchAdToUnlockItem::destroy();
+  EndPreview();
   Open(kUpgradeTab);
+}
+
+void Garage::EndPreview() {
+  WatchAdToUnlockItem::destroy();
+  Hub()->PostNotification(this, "FreashPartyBusSurface");
 }
 
 int Garage::JumpToCar(int index) { return CarControl->JumpToDataIndex(index); }

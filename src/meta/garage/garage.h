@@ -96,6 +96,8 @@ class Garage : public services::SDKComponent {
  private:
   void OnFirstFrame() override;
   void MakeModels();
+  /// Withdraws the offer of a locked paint or wheel, and takes it off the model.
+  void EndPreview();
   void ShowLock(bool locked);
   void ShowBars(const shell::CarData& car);
 };
