@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameplay/missions/selling_stops.h"
@@ -92,6 +93,7 @@ void SellGoodsUICtrl::SetOffered(bool offered) {
   tip->SetActive(offered);
   arrows->SetActive(offered);
   Get<engine::Image>()->SetEnabled(offered);
+  Get<engine::Button>()->SetEnabled(offered);
 }
 
 void SellGoodsUICtrl::OnBuy() {

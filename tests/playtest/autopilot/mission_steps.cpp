@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "gameplay/level/car_park_game_rule.h"
+#include "gameplay/level/car_park_ui_ctrl.h"
 #include "gameplay/missions/boarding_stops.h"
 #include "gameplay/missions/selling_goods.h"
 #include "playtest/autopilot/pilot.h"
@@ -16,7 +17,7 @@ using engine::Ref;
 using engine::Vec3;
 using gameplay::CarParkGameRule;
 
-constexpr float kFullPush = 400;  // pixels; well beyond the stick's range at any size of screen
+constexpr float kFullPush = 110;  // in the stick's units: beyond its range, but still on it
 constexpr float kPointReached = 1.5f;
 constexpr double kLongestWalk = 30;
 
@@ -34,13 +35,15 @@ Ref<gameplay::SellGoodsUICtrl> OfferedGood() {
 /// Ends early when the dinosaur has been taken out of the player's hands.
 void WalkTo(Pilot& pilot, Vec3 point, float within) {
   const auto rule = CarParkGameRule::single();
+  pilot.Frame();
+  const float push = kFullPush * rule->uiCtrl->dinosaurContral->Scale().x;
   for (const double end = engine::Time().game + kLongestWalk; rule->isDinosaurState; pilot.Frame()) {
     const Vec3 way = engine::Flat(point - rule->dinosaur->Position());
     if (engine::Length(way) < within) return;
     if (engine::Time().game > end) throw Failure("the dinosaur is stuck");
     const float turn = engine::AngleDifference(engine::Heading(rule->dinosaur->Forward()), engine::Heading(way));
     const float bearing = engine::Clamp(turn * 2, -85.f, 85.f) * engine::kToRadians;
-    pilot.hands.HoldAt("DinosaurStick", engine::Vec2(std::sin(bearing), std::cos(bearing)) * kFullPush);
+    pilot.hands.HoldAt("DinosaurStick", engine::Vec2(std::sin(bearing), std::cos(bearing)) * push);
   }
 }
 
