@@ -22,7 +22,8 @@ constexpr float kPointReached = 1.5f;
 constexpr double kLongestWalk = 30;
 
 bool IsBoarding() {
-  return std::ranges::any_of(engine::FindAllByType<gameplay::BoardingStop>(), [](const auto& stop) { return stop->detect; });
+  return std::ranges::any_of(engine::FindAllByType<gameplay::BoardingStop>(),
+                             [](const auto& stop) { return stop->detect; });
 }
 
 Ref<gameplay::SellGoodsUICtrl> OfferedGood() {
@@ -41,7 +42,8 @@ void WalkTo(Pilot& pilot, Vec3 point, float within) {
     const Vec3 way = engine::Flat(point - rule->dinosaur->Position());
     if (engine::Length(way) < within) return;
     if (engine::Time().game > end) throw Failure("the dinosaur is stuck");
-    const float turn = engine::AngleDifference(engine::Heading(rule->dinosaur->Forward()), engine::Heading(way));
+    const float turn =
+        engine::AngleDifference(engine::Heading(rule->dinosaur->Forward()), engine::Heading(way));
     const float bearing = engine::Clamp(turn * 2, -85.f, 85.f) * engine::kToRadians;
     pilot.hands.HoldAt("DinosaurStick", engine::Vec2(std::sin(bearing), std::cos(bearing)) * push);
   }
