@@ -45,7 +45,7 @@ void MiniMap::FreashPoints() {
     const float heading = point->object->Angles().y;
     marker.SetOffset(Vec3(place, 0));
     marker.SetLocalAngles({0, 0, -heading});
-    if (point->type == MiniPointType::Player) {
+    if (point->type == MiniPointType::Player && point == points.front()) {  // the newest: a dinosaur, if any
       if (followPlayer) map->SetAnchoredPosition(-place);
       if (isAngleFollowPlayer) center->object->SetLocalAngles({0, 0, heading});
     }

@@ -1,0 +1,140 @@
+#include "engine/physics/collider.h"
+#include "engine/vehicle/car_controller.h"
+#include "gameplay/actors/dinosaur_car_contral.h"
+#include "gameplay/level/car_park_game_rule.h"
+#include "gameplay/missions/dinosaur_nodes.h"
+#include "gameplay/missions/plantation.h"
+#include "gameplay/missions/plough.h"
+#include "gameplay/missions/selling_goods.h"
+#include "gameplay/missions/selling_stops.h"
+#include "playtest/autopilot/pilot.h"
+#include "scenarios/game_test.h"
+#include "shell/data/progress.h"
+
+namespace gameplay {
+namespace {
+
+using engine::FindByType;
+using engine::Ref;
+
+constexpr int kPassengers = 3, kPloughing = 4, kGoods = 5, kSelling = 7, kTransport = 8, kFeeding = 10;
+
+class MissionsTest : public test::GameTest {
+ protected:
+  /// Starts a level, and taps its tip card away.
+  void Enter(int level) {
+    StartIn("ingame");
+    shell::Player()->nowlevel = level;
+    driver.Until([] { return CarParkGameRule::single() && CarParkGameRule::single()->userCar; }, "a vehicle");
+    rule = CarParkGameRule::single();
+    pilot.emplace(driver);
+    pilot->Wait(2);
+  }
+  void Step(const std::string& yaml) { playtest::PlayStep(*pilot, engine::ParseYaml(yaml, "step")); }
+  void LoseGood(const std::string& key) { FindByType<GoodTriger>()->FingNeedGoods(key)->SetPosition({0, 1, -140}); }
+
+  Ref<CarParkGameRule> rule;
+  std::optional<playtest::Pilot> pilot;
+};
+
+TEST_F(MissionsTest, DrivingToTheEndWinsNothingWhileTheMissionIsUndone) {
+  const std::pair<int, const char*> shortCuts[] = {
+      {kPassengers, "[[-56, 0], [28, 0], [28, 51]]"},
+      {kPloughing, "[[-26, 46], [0, 46], [0, -46], [26, -46], [26, 36]]"},  // with the plough raised
+      {kGoods, "[[50, -4], [-40, -4], [-40, 49]]"},
+      {kSelling, "[[-50, -8], [35, -8], [35, 65]]"},
+  };
+  for (const auto& [level, road] : shortCuts) {
+    Enter(level);
+    Step(fmt::format("{{drive: {}, stop: true}}", road));
+    pilot->Wait(4);
+    EXPECT_FALSE(rule->isWin) << level;
+  }
+  for (const int level : {kTransport, kFeeding}) {
+    Enter(level);
+    rule->userCar->object->SetPosition(FindByType<DinosaurCarParkNode>()->object->Position());
+    pilot->Wait(4);
+    EXPECT_FALSE(rule->isWin) << level;
+  }
+}
+
+TEST_F(MissionsTest, NinetyClodsOfAHundredAreNotEnough) {
+  Enter(kPloughing);
+  const auto field = FindByType<PlantationLevelMission>();
+  std::vector<Ref<engine::Collider>> clods;
+  for (const auto& tile : field->missions) {
+    tile->missionTrigger.resize(std::min<size_t>(12, 100 - clods.size()));
+    tile->number = static_cast<int>(tile->missionTrigger.size());
+    std::ranges::copy(tile->missionTrigger, std::back_inserter(clods));
+  }
+  const auto clear = [&](int clod) { clods.at(clod)->object->GetInParents<PlantationMission>()->SubOne(clods[clod]); };
+  for (int clod = 0; clod < 90; ++clod) clear(clod);
+  Play("until text 99%");
+  EXPECT_FALSE(rule->isWin);
+  clear(90);
+  driver.Frame();
+  EXPECT_TRUE(rule->isWin);
+}
+
+TEST_F(MissionsTest, RaisingThePloughStopsItClearing) {
+  Enter(kPloughing);
+  Play("tap PloughSwitch");
+  Step("{drive: [[-26, -8]], speed: 5}");
+  Play("tap PloughSwitch");
+  const auto field = FindByType<PlantationLevelMission>();
+  const float cleared = field->missionFinishPercent;
+  EXPECT_GT(cleared, 0);
+  Step("{drive: [[-26, 26]], speed: 5}");
+  EXPECT_EQ(field->missionFinishPercent, cleared);
+}
+
+TEST_F(MissionsTest, ACustomerWhoseGoodIsLostIsTurnedAway) {
+  Enter(kSelling);
+  const auto round = SellLevelMission::single();
+  Step("{drive: [[-48.5, -45]], stop: true}");
+  Play("until text TAP TO SELL");
+  LoseGood("good1");
+  Play("until text YOU LOST A CRATE!");
+  pilot->Wait(2.5);
+  Play("expect no text TAP TO SELL");
+  EXPECT_EQ(round->nowIndex, 1);
+
+  Step("{sell: [[-48.5, -9.5], [-11, -9.5]]}");
+  Play("expect no text YOU LOST A CRATE!");
+  EXPECT_EQ(round->nowIndex, 2);
+}
+
+TEST_F(MissionsTest, ARoundWithoutASaleIsNotWon) {
+  Enter(kSelling);
+  for (const auto& stop : SellLevelMission::single()->list) LoseGood(fmt::format("good{}", stop->good));
+  for (const char* road : {"[[-48.5, -45]]", "[[-48.5, -9.5], [-11, -9.5]]", "[[35.5, -9.5], [35.5, 25]]", "[[35.5, 65]]"}) {
+    Step(fmt::format("{{drive: {}, stop: true}}", road));
+    pilot->Wait(2);
+  }
+  EXPECT_TRUE(SellLevelMission::single()->list.back()->isOver);
+  EXPECT_FALSE(rule->isWin);
+}
+
+TEST_F(MissionsTest, FoodIsEatenOnceAndTheFedDinosaurClimbsAboard) {
+  Enter(kFeeding);
+  const auto meals = engine::FindAllByType<DinosaurFoods>();
+  Step("walk: [[-44, -58], [-24, -46]]");
+  meals[0]->completeNode();
+  pilot->Wait(1);
+  EXPECT_FALSE(meals[1]->isActive);
+
+  Step("walk: [[-30, -34], [-30, -26]]");
+  const auto seat = rule->userCar->Get<DinosaurCarContral>()->DinosaurPosition;
+  float gap = 0;
+  pilot->WaitUntil(
+      [&] {
+        if (rule->dinosaur->Parent() == seat) return true;
+        gap = engine::Distance(rule->dinosaur->Position(), seat->Position());
+        return false;
+      },
+      "the dinosaur to be seated");
+  EXPECT_LT(gap, 1.5f);
+}
+
+}  // namespace
+}  // namespace gameplay
