@@ -31,11 +31,24 @@ class MissionsTest : public test::GameTest {
     pilot->Wait(2);
   }
   void Step(const std::string& yaml) { playtest::PlayStep(*pilot, engine::ParseYaml(yaml, "step")); }
-  void LoseGood(const std::string& key) { FindByType<GoodTriger>()->FingNeedGoods(key)->SetPosition({0, 1, -140}); }
+  void LoseGood(const std::string& key) {
+    FindByType<GoodTriger>()->FingNeedGoods(key)->SetPosition({0, 1, -140});
+  }
 
   Ref<CarParkGameRule> rule;
   std::optional<playtest::Pilot> pilot;
 };
+
+TEST_F(MissionsTest, EachKindIsWonThroughTheControls) {
+  for (const char* vehicle : {"car1", "car7", "car8"}) {
+    for (const int level : {kPassengers, kPloughing, kGoods, kSelling, kTransport, kFeeding}) {
+      StartIn("ingame");
+      shell::Player()->nowlevel = level;
+      shell::Player()->nowcar = vehicle;
+      EXPECT_NO_THROW(Play("drive")) << "level " << level << ", " << vehicle;
+    }
+  }
+}
 
 TEST_F(MissionsTest, DrivingToTheEndWinsNothingWhileTheMissionIsUndone) {
   const std::pair<int, const char*> shortCuts[] = {
@@ -67,7 +80,9 @@ TEST_F(MissionsTest, NinetyClodsOfAHundredAreNotEnough) {
     tile->number = static_cast<int>(tile->missionTrigger.size());
     std::ranges::copy(tile->missionTrigger, std::back_inserter(clods));
   }
-  const auto clear = [&](int clod) { clods.at(clod)->object->GetInParents<PlantationMission>()->SubOne(clods[clod]); };
+  const auto clear = [&](int clod) {
+    clods.at(clod)->object->GetInParents<PlantationMission>()->SubOne(clods[clod]);
+  };
   for (int clod = 0; clod < 90; ++clod) clear(clod);
   Play("until text 99%");
   EXPECT_FALSE(rule->isWin);
@@ -107,7 +122,8 @@ TEST_F(MissionsTest, ACustomerWhoseGoodIsLostIsTurnedAway) {
 TEST_F(MissionsTest, ARoundWithoutASaleIsNotWon) {
   Enter(kSelling);
   for (const auto& stop : SellLevelMission::single()->list) LoseGood(fmt::format("good{}", stop->good));
-  for (const char* road : {"[[-48.5, -45]]", "[[-48.5, -9.5], [-11, -9.5]]", "[[35.5, -9.5], [35.5, 25]]", "[[35.5, 65]]"}) {
+  for (const char* road :
+       {"[[-48.5, -45]]", "[[-48.5, -9.5], [-11, -9.5]]", "[[35.5, -9.5], [35.5, 25]]", "[[35.5, 65]]"}) {
     Step(fmt::format("{{drive: {}, stop: true}}", road));
     pilot->Wait(2);
   }

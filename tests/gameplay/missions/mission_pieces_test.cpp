@@ -40,21 +40,25 @@ class MissionPiecesTest : public test::WorldTest {
 };
 
 TEST_F(MissionPiecesTest, TheGroundIsTheHighestSolidOrNamedSurfaceInReach) {
-  const auto probe = [](Vec3 from) { return SetGroundPosition::GetGroundPosition(from, 1, engine::LayerMask::All()); };
+  const auto probe = [](Vec3 from) {
+    return SetGroundPosition::GetGroundPosition(from, 1, engine::LayerMask::All());
+  };
   Make("{name: Zone, at: [5, 0.2, 0], BoxCollider: {trigger: true}}");
   Make("{name: GroundTop, at: [10, 0.2, 0], BoxCollider: {trigger: true}}");
   EXPECT_THAT(probe({5, 0.5f, 0}), IsNear(Vec3(5, 0, 0), 0.02));
   EXPECT_THAT(probe({10, 0.5f, 0}), IsNear(Vec3(10, 0.7f, 0), 0.02));
   EXPECT_THAT(probe({0, 9, 0}), IsNear(Vec3(0, 8, 0), 0.02));
 
-  const auto crate = Make("{at: [20, 0.4, 0], BoxCollider: {}, SetGroundPosition: {groundLayer: all, setTOGroundStart: true}}");
+  const auto crate = Make(
+      "{at: [20, 0.4, 0], BoxCollider: {}, SetGroundPosition: {groundLayer: all, setTOGroundStart: true}}");
   Frames();
   EXPECT_NEAR(crate->Position().y, 0.05, 0.02);
 }
 
 TEST_F(MissionPiecesTest, AFieldIsBuiltFromItsNamedRecordsAndAnEmptyOneReadsZero) {
   const auto field = Make<PlantationLevelMission>(
-      "{use: Missions/Field, with: {strips: [{prefabName: Strip, localPositon: [3, 20, 0]}, {}, {prefabName: Other}]}}");
+      "{use: Missions/Field, with: {strips: [{prefabName: Strip, localPositon: [3, 20, 0]}, {}, {prefabName: "
+      "Other}]}}");
   field->FreshMissionFinishState();
   EXPECT_EQ(field->missionOffsetFinishPercent, 0);
 
@@ -122,7 +126,9 @@ TEST_F(MissionPiecesTest, PassengersBoardTwoSecondsApartAndTheStopGoes) {
 }
 
 TEST_F(MissionPiecesTest, ALoadingStopThatDestroysItselfWaitsThreeSeconds) {
-  const char* yaml = "{use: Missions/LoadingStop, override: {Gang: {active: true}, Bay: {CarryMission: {autoDestroy: true}}}}";
+  const char* yaml =
+      "{use: Missions/LoadingStop, override: {Gang: {active: true}, Bay: {CarryMission: {autoDestroy: "
+      "true}}}}";
   const auto reached = Make<CarryMission>(yaml), missed = Make<CarryMission>(yaml);
   Seconds(2.9);
   reached->ParkOK(MakeDoor());
