@@ -14,7 +14,7 @@ void DPad::OnFrame() {
   if (!touch) return Press(nullptr);
 
   if (const Ref<DPadAxis> direction = DirectionAt(*touch)) Press(direction);
-  output.Set(pressed ? pressed->axisMultiplier : 0);
+  output.Set(pressed && !pressed->cut ? pressed->axisMultiplier : 0);
 }
 
 Ref<DPadAxis> DPad::DirectionAt(Vec2 screenPoint) const {

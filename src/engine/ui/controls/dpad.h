@@ -10,6 +10,7 @@ class DPadAxis : public Component {
   std::string axisName = "Vertical";
   /// What the axis reads while this direction is pressed. A change counts at once, also during a press.
   float axisMultiplier = 1;
+  bool cut = false;  ///< the axis reads 0 even while this direction is pressed
 };
 
 /// Presses the DPadAxis, on its own object or below it, that a touch is on. The touch may slide from one

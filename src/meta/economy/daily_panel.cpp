@@ -1,0 +1,74 @@
+#include "meta/economy/daily_panel.h"
+
+#include "engine/audio/audio_manager.h"
+#include "engine/core/core.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/scroll_view.h"
+#include "meta/economy/daily_bonus.h"
+#include "shell/data/progress.h"
+#include "shell/ui/panels/widget_manager.h"
+
+namespace meta {
+
+using Plumeo::Widget::WidgetManager;
+using Plumeo::Widget::WidgetName;
+
+COMPONENT(DailyPanel, Plumeo::Widget::Widget, METHODS(gainCoin));
+COMPONENT(DailyBtn, engine::Component, METHODS(DailyClick));
+COMPONENT(DayLayoutMove, engine::Component,
+          FIELDS(LayoutRoot, dailyBonusControl, horizontalLayoutGroup, offset_XX, showNumber, AlwaysUpdatePosition),
+          METHODS(FreshPosition));
+
+void DailyPanel::gainCoin(int coins) {
+  shell::AddCoins(coins);
+  engine::Sounds().Play("Buy");
+}
+
+void DailyBtn::OnFirstFrame() {
+  constexpr std::string_view kOpenedKey = "oldDailyDayNumber";
+  if (engine::Prefs().GetInt(kOpenedKey) == Today()) return;
+  engine::Prefs().SetInt(kOpenedKey, Today());
+  DailyClick();
+}
+
+void DailyBtn::DailyClick() {
+  const auto stack = WidgetManager::Instance();
+  const bool wasOpen = stack->CheckWidget(WidgetName::DailyPanel);
+  if (stack->nowStackSize() > 0) stack->Pop(true);
+  if (!wasOpen) stack->Push({.id = WidgetName::DailyPanel, .lastActive = true});
+}
+
+void DayLayoutMove::OnFirstFrame() {
+  if (!dailyBonusControl) dailyBonusControl = Get<DailyBonusControl>();
+  if (!horizontalLayoutGroup) horizontalLayoutGroup = object->GetInChildren<engine::LineLayout>();
+  CallLater("FreshPosition", 0.2f);
+  LayoutRootX = LayoutRoot->AnchoredPosition().x;
+}
+
+void DayLayoutMove::OnFrame() {
+  if (AlwaysUpdatePosition) SetX(TargetX());
+}
+
+float DayLayoutMove::TargetX() const {
+  const int Daynumber = std::max(dailyBonusControl->TodaysEntry(), showNumber / 2);
+  const float entryX = dailyBonusControl->dayList.at(Daynumber)->object->Offset().x;
+  return offset_XX + LayoutRootX - (entryX - horizontalLayoutGroup->padding.left);
+}
+
+void DayLayoutMove::FreshPosition() {
+  if (showNumber < std::ssize(dailyBonusControl->dayList)) {
+    Run(Glide(TargetX()));
+  } else if (const auto view = object->GetInChildren<engine::ScrollView>()) {
+    view->SetEnabled(false);
+  }
+}
+
+engine::Routine DayLayoutMove::Glide(float target) {
+  for (float elapsed = 0; elapsed <= 1;) {
+    SetX(engine::Lerp(LayoutRoot->AnchoredPosition().x, target, elapsed += engine::Time().step));
+    co_await engine::NextFrame();
+  }
+  SetX(target);
+}
+
+}  // namespace meta
