@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
 #include "services/ads/reward_buttons.h"
 #include "shell/ui/tweens/ui_tween.h"
 

@@ -6,12 +6,9 @@
 #include "engine/ui/scroll_view.h"
 #include "meta/economy/daily_bonus.h"
 #include "shell/data/progress.h"
-#include "shell/ui/panels/widget_manager.h"
+#include "meta/menus/panel_stack.h"
 
 namespace meta {
-
-using Plumeo::Widget::WidgetManager;
-using Plumeo::Widget::WidgetName;
 
 COMPONENT(DailyPanel, Plumeo::Widget::Widget, METHODS(gainCoin));
 COMPONENT(DailyBtn, engine::Component, METHODS(DailyClick));
@@ -31,12 +28,7 @@ void DailyBtn::OnFirstFrame() {
   DailyClick();
 }
 
-void DailyBtn::DailyClick() {
-  const auto stack = WidgetManager::Instance();
-  const bool wasOpen = stack->CheckWidget(WidgetName::DailyPanel);
-  if (stack->nowStackSize() > 0) stack->Pop(true);
-  if (!wasOpen) stack->Push({.id = WidgetName::DailyPanel, .lastActive = true});
-}
+void DailyBtn::DailyClick() { TogglePanel(WidgetName::DailyPanel); }
 
 void DayLayoutMove::OnFirstFrame() {
   if (!dailyBonusControl) dailyBonusControl = Get<DailyBonusControl>();

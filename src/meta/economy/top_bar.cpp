@@ -3,7 +3,7 @@
 #include "engine/core/core.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "meta/economy/daily_bonus_control.h"
+#include "meta/economy/daily_bonus.h"
 #include "shell/messages/notification_center.h"
 #include "shell/ui/state_buttons.h"
 #include "shell/ui/tweens/ui_tween.h"

@@ -1,7 +1,7 @@
 #include "meta/garage/garage_unlock_check.h"
 
 #include "engine/core/core.h"
-#include "meta/economy/daily_bonus_control.h"
+#include "meta/economy/daily_bonus.h"
 #include "meta/economy/unlock_type_panel.h"
 #include "meta/garage/garage.h"
 #include "services/ads/sdk_manager.h"
@@ -65,7 +65,7 @@ void GarageUnlockCheck::isShowDailyRed() {
 }
 
 bool GarageUnlockCheck::isDailyGetAllReward() {
-  return DailyBonusControl::HasGotReward() && DailyBonusControl::HasGotAdsReward();
+  return DailyBonusControl::HasGotNomalReward() && DailyBonusControl::HasGotAdsReward();
 }
 
 }  // namespace meta

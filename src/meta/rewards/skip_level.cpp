@@ -4,7 +4,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/core.h"
 #include "meta/economy/refill_dialog.h"
-#include "meta/rewards/watch_ad_to_unlock_item.h"
+#include "meta/economy/watch_ad_to_unlock_item.h"
 #include "shell/data/progress.h"
 #include "shell/scenes/loading.h"
 #include "shell/time/time_manager.h"
