@@ -23,6 +23,7 @@ class Economy : public test::GameTest {
  protected:
   void Open(const std::string& scene, std::string_view preferences = "") {
     UseSettings("ads: {fill: rewarded}");
+    Play("pref FristTime_Set 1");
     Play(preferences);
     StartIn(scene);
     Play("wait 1.5");
@@ -80,8 +81,7 @@ TEST_F(Economy, TheDailyButtonOpensThePanelOnceADayAlsoAfterNewYear) {
 }
 
 TEST_F(Economy, FuelAndLivesRefillWhileAwayAlsoAcrossNewYear) {
-  driver.options.date = "2025-12-31T23:45:00";
-  driver.Finish();
+  Play(fmt::format("clock {}", 199 * kDay + 11 * 3600 + 45 * 60));  // to a quarter to midnight
   Open("Garage", "pref UserData_gameOil 0.0\npref UserData_gamePP 1");
   ASSERT_EQ(Today(), 365);
   ComeBackAfter(310);
@@ -139,12 +139,12 @@ TEST_F(Economy, TheFlyingGiftFillsTheTankEvenIfTheSceneEndsAtOnce) {
 
 TEST_F(Economy, ALostLevelCanBeSkippedForAVideoWhileTheNextIsLocked) {
   Open("ingame");
-  Play("key Up 0.2\nwait 70\nuntil text LEVEL FAILED\ntap SKIP");
+  Play("until text HOW TO DRIVE\nwait 2\nkey Space\nwait 70\nuntil text LEVEL FAILED\ntap SKIP");
   WatchVideo();
   Play("until scene ingame\nexpect pref UserData_nowlevel 2\nexpect pref level2_isunlcok 1");
 
   Open("ingame", "pref UserData_nowlevel 1");
-  Play("key Up 0.2\nwait 70\nuntil text LEVEL FAILED\nexpect no text SKIP");
+  Play("until text HOW TO DRIVE\nwait 2\nkey Space\nwait 70\nuntil text LEVEL FAILED\nexpect no text SKIP");
 }
 
 }  // namespace

@@ -10,12 +10,16 @@ namespace meta {
 using engine::Prefs;
 
 COMPONENT(OneDayItem, engine::Component, FIELDS(todayReward, watchADsReward));
-COMPONENT(CoinItem, OneDayItem, FIELDS(nomalRewardShow, ADRewardShow, hasGotRewardShow, sound, dayText, nomalRewardAnim, ADsRewardAnim),
+COMPONENT(CoinItem, OneDayItem,
+          FIELDS(nomalRewardShow, ADRewardShow, hasGotRewardShow, sound, dayText, nomalRewardAnim,
+                 ADsRewardAnim),
           METHODS(PlaySound));
 ENUM(DailyBonusControl::loopType, continueLastDay, restart);
 COMPONENT(DailyBonusControl, engine::Component,
-          FIELDS(dayLoop, dayList, watchAdToGetMoreReward, getRewardButton, NowDay, DayNumber, HasGotReward, HasGotADsReward),
-          METHODS(OnClickGetRewards, OnClickGetRewards_Delay, DelayOnClickGetRewards, FreshDayState, SearchDays));
+          FIELDS(dayLoop, dayList, watchAdToGetMoreReward, getRewardButton, NowDay, DayNumber, HasGotReward,
+                 HasGotADsReward),
+          METHODS(OnClickGetRewards, OnClickGetRewards_Delay, DelayOnClickGetRewards, FreshDayState,
+                  SearchDays));
 
 namespace {
 
@@ -89,7 +93,9 @@ void DailyBonusControl::OnFirstFrame() {
   CheckIsNewDay();
   if (watchAdToGetMoreReward) {
     watchAdToGetMoreReward->finishWatchAdAction = WhileAlive([this] { FinishWatchAd(); });
-    watchAdToGetMoreReward->availableActionButton = [](const auto& button) { services::SDKManager::Instance()->WatchRewardAd(button); };
+    watchAdToGetMoreReward->availableActionButton = [](const auto& button) {
+      services::SDKManager::Instance()->WatchRewardAd(button);
+    };
   }
   FreshDayState();
   getRewardButton->onClick.Listen(this, [this] { OnClickGetRewards(); });

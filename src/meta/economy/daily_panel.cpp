@@ -5,15 +5,16 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/scroll_view.h"
 #include "meta/economy/daily_bonus.h"
-#include "shell/data/progress.h"
 #include "meta/menus/panel_stack.h"
+#include "shell/data/progress.h"
 
 namespace meta {
 
 COMPONENT(DailyPanel, Plumeo::Widget::Widget, METHODS(gainCoin));
 COMPONENT(DailyBtn, engine::Component, METHODS(DailyClick));
 COMPONENT(DayLayoutMove, engine::Component,
-          FIELDS(LayoutRoot, dailyBonusControl, horizontalLayoutGroup, offset_XX, showNumber, AlwaysUpdatePosition),
+          FIELDS(LayoutRoot, dailyBonusControl, horizontalLayoutGroup, offset_XX, showNumber,
+                 AlwaysUpdatePosition),
           METHODS(FreshPosition));
 
 void DailyPanel::gainCoin(int coins) {

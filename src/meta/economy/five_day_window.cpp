@@ -10,9 +10,11 @@ namespace meta {
 
 using engine::Prefs;
 
-COMPONENT(DayItem, engine::Component, FIELDS(coins, hideMoney, dayText, moneyText, image, claimedImage, sound),
+COMPONENT(DayItem, engine::Component,
+          FIELDS(coins, hideMoney, dayText, moneyText, image, claimedImage, sound),
           METHODS(PlayGetCoins, PlaySound));
-COMPONENT(DailyBonusCtrl, engine::Component, FIELDS(list, days, closeButton), METHODS(ShowWindow, ShowCloseButton, Close));
+COMPONENT(DailyBonusCtrl, engine::Component, FIELDS(list, days, closeButton),
+          METHODS(ShowWindow, ShowCloseButton, Close));
 COMPONENT(DailyBonusExample, engine::Component, FIELDS(d), METHODS(OnOpen, OneDayLater));
 
 namespace {

@@ -17,8 +17,10 @@ namespace meta {
 using shell::Player;
 
 COMPONENT(OilAdder, services::SDKComponent, FIELDS(waitTimeToCheckDecreaseOil), METHODS(DelayPost));
-COMPONENT(OiShowlPanel, engine::Component, FIELDS(pesentText, remainText, pesentImage, clickBtn), METHODS(FreshData, OnBuyOil));
-COMPONENT(OilAddCanvas1, RefillDialog, FIELDS(watchAdAwardPesent, watchAdAwardPesentText, garageButton), METHODS(OnGarage));
+COMPONENT(OiShowlPanel, engine::Component, FIELDS(pesentText, remainText, pesentImage, clickBtn),
+          METHODS(FreshData, OnBuyOil));
+COMPONENT(OilAddCanvas1, RefillDialog, FIELDS(watchAdAwardPesent, watchAdAwardPesentText, garageButton),
+          METHODS(OnGarage));
 COMPONENT(OilUseCheck, engine::Component, FIELDS(oilAxis));
 
 namespace {
@@ -53,7 +55,8 @@ void OilAdder::OnFirstFrame() {
 
 void OilAdder::OnFrame() {
   AddPlayerLife(static_cast<float>(timer_.TakeDueUnits()));
-  remainAddoilTime = (Player()->MaxOil - Player()->gameOil) * oneLifeWaitTime + (CanUpdateOil() ? timer_.SecondsToNext() : 0);
+  remainAddoilTime = (Player()->MaxOil - Player()->gameOil) * oneLifeWaitTime +
+                     (CanUpdateOil() ? timer_.SecondsToNext() : 0);
 }
 
 engine::Routine OilAdder::Burn() {
@@ -120,7 +123,8 @@ void OilUseCheck::OnDisabled() {
 void OilUseCheck::CheckUse() {
   if (!throttle_) throttle_ = FindThrottle();
   if (throttle_) throttle_->cut = OilAdder::OilPesent() <= 0;
-  const bool pressedInVain = throttle_ && throttle_->cut && throttle_->object->GetInParents<engine::DPad>()->IsTouched();
+  const bool pressedInVain =
+      throttle_ && throttle_->cut && throttle_->object->GetInParents<engine::DPad>()->IsTouched();
   OilAdder::GetSington()->decreaseOil = engine::Input().ControlAxis(oilAxis) != 0 || pressedInVain;
 }
 

@@ -49,7 +49,8 @@ void LifeSlider::OnFirstFrame() {
 
 void LifeSlider::OnFrame() {
   SetPesent(PPAdder::playerLife());
-  timeText->text = PPAdder::IsFull() ? "00:00" : shell::CountdownText(PPAdder::GetSington()->nowLifeWaitTime());
+  timeText->text =
+      PPAdder::IsFull() ? "00:00" : shell::CountdownText(PPAdder::GetSington()->nowLifeWaitTime());
 }
 
 void LifeSlider::OnBuy() { engine::Spawn("PPAddCanvas"); }

@@ -38,6 +38,7 @@ class LifeSlider : public engine::Component {
   std::vector<engine::Ref<engine::Image>> cells;
   engine::Ref<engine::Text> timeText;
 
+  int LitCells() const;
   static void OnBuy();
   void SetPesent(int count);
   /// Lights one cell for 1, and puts one out for -1.
@@ -46,7 +47,6 @@ class LifeSlider : public engine::Component {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
-  int LitCells() const;
 };
 
 }  // namespace meta

@@ -8,7 +8,8 @@
 
 namespace meta {
 
-COMPONENT(RefillDialog, services::SDKComponent, FIELDS(WatchReward, watchADsMask, remainTime_OneLife), METHODS(CheckBuyState, OnClose));
+COMPONENT(RefillDialog, services::SDKComponent, FIELDS(WatchReward, watchADsMask, remainTime_OneLife),
+          METHODS(CheckBuyState, OnClose));
 
 void RefillDialog::OnFirstFrame() {
   if (WatchReward) {
@@ -19,7 +20,9 @@ void RefillDialog::OnFirstFrame() {
   shell::Hub()->AddObserver(this, "CheckBuyState");
 }
 
-void RefillDialog::OnFrame() { remainTime_OneLife->text = shell::CountdownText(IsFull() ? 0 : SecondsLeft()); }
+void RefillDialog::OnFrame() {
+  remainTime_OneLife->text = shell::CountdownText(IsFull() ? 0 : SecondsLeft());
+}
 
 void RefillDialog::OnClickWatchVideo(const engine::Ref<services::RewardWatchAdButton>& button) {
   services::SDKManager::Instance()->WatchRewardAd(button);

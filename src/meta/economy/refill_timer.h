@@ -7,7 +7,8 @@ namespace meta {
 /// Hands out one unit for each interval of the wall clock, also those that passed while the game was closed.
 class RefillTimer {
  public:
-  RefillTimer(std::string firstRunKey, std::string stampKey) : firstRunKey_(std::move(firstRunKey)), stampKey_(std::move(stampKey)) {}
+  RefillTimer(std::string firstRunKey, std::string stampKey)
+      : firstRunKey_(std::move(firstRunKey)), stampKey_(std::move(stampKey)) {}
 
   /// True on the very first run, when it stamps the first interval.
   bool Start(float secondsForOne);

@@ -9,9 +9,11 @@
 namespace meta {
 
 RECORD(FlyRewards::ActionConfigure, FIELDS(weight, action));
-COMPONENT(FlyRewards, engine::Component, FIELDS(onlyFirstGiftReward, GiftFlyRewardFirstTimePrefsKey, firstRewardAction, actionList),
+COMPONENT(FlyRewards, engine::Component,
+          FIELDS(onlyFirstGiftReward, GiftFlyRewardFirstTimePrefsKey, firstRewardAction, actionList),
           METHODS(InvokeRandomAction));
-COMPONENT(FlyRewardsDemo, engine::Component, FIELDS(FlyRewardsAciton, oilRewardText, oilRewarAnim), METHODS(AddoilPercent));
+COMPONENT(FlyRewardsDemo, engine::Component, FIELDS(FlyRewardsAciton, oilRewardText, oilRewarAnim),
+          METHODS(AddoilPercent));
 COMPONENT(ButtonScaleTween_FlyReward, engine::Component,
           FIELDS(onlyOnClickEvent, isRelative, scaleTarget, tweenTime, ease, oldScale, animRoot));
 
@@ -43,8 +45,8 @@ void FlyRewards::InvokeRandomAction() {
   if (const auto handler = actionList[index].handler) handler();
 }
 
-void FlyRewards::PlayRewardAnim(int count, const engine::Ref<engine::Text>& text, const engine::Ref<GetRewardAnim>& anim,
-                                std::function<void()> completion) {
+void FlyRewards::PlayRewardAnim(int count, const engine::Ref<engine::Text>& text,
+                                const engine::Ref<GetRewardAnim>& anim, std::function<void()> completion) {
   if (!text || !anim) return completion();
   text->text = fmt::format("+{}", count);
   anim->PlayAnim();
@@ -59,9 +61,10 @@ void FlyRewardsDemo::OnFirstFrame() {
 
 void FlyRewardsDemo::AddoilPercent(float oilPercent) {
   ShowDialogTip(fmt::format("You got <color=green>{}</color> % petrol.", oilPercent), WhileAlive([=, this] {
-    FlyRewardsAciton->PlayRewardAnim(static_cast<int>(oilPercent), oilRewardText, oilRewarAnim,
-                                     [oilPercent] { OilAdder::WatchADsdPlayerLife(oilPercent); });
-  }));
+                  FlyRewardsAciton->PlayRewardAnim(
+                      static_cast<int>(oilPercent), oilRewardText, oilRewarAnim,
+                      [oilPercent] { OilAdder::WatchADsdPlayerLife(oilPercent); });
+                }));
 }
 
 void FlyRewardsDemo::ShowDialogTip(const std::string& info, std::function<void()> completion) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "meta/rewards/reward_responses.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
+#include "meta/rewards/reward_responses.h"
 
 namespace meta {
 
@@ -25,13 +25,15 @@ class FlyRewards : public engine::Component {
   std::vector<ActionConfigure> actionList;
 
   void SetActionList(std::vector<ActionConfigure> actions) { actionList = std::move(actions); }
-  void AddActionList(std::function<void()> handler, float weight) { actionList.push_back({weight, {}, std::move(handler)}); }
+  void AddActionList(std::function<void()> handler, float weight) {
+    actionList.push_back({weight, {}, std::move(handler)});
+  }
   /// -1 without actions.
   int GetRandomActionIndex() const;
   void InvokeRandomAction();
   /// Floats "+count" up, and pays afterwards; at once when the text or the effect is missing.
-  void PlayRewardAnim(int count, const engine::Ref<engine::Text>& text, const engine::Ref<GetRewardAnim>& anim,
-                      std::function<void()> completion);
+  void PlayRewardAnim(int count, const engine::Ref<engine::Text>& text,
+                      const engine::Ref<GetRewardAnim>& anim, std::function<void()> completion);
 
  private:
   void OnDestroyed() override { pending_.PayAll(); }
@@ -55,7 +57,9 @@ class FlyRewardsDemo : public engine::Component {
 };
 
 /// Press feedback that is relative to the button's own scale, and may play as one bounce.
-class ButtonScaleTween_FlyReward : public engine::Component, public engine::PressListener, public engine::HoverListener {
+class ButtonScaleTween_FlyReward : public engine::Component,
+                                   public engine::PressListener,
+                                   public engine::HoverListener {
  public:
   bool onlyOnClickEvent = false;
   bool isRelative = true;

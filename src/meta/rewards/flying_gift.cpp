@@ -20,7 +20,8 @@ COMPONENT(DialogPanel_FlyReward, engine::Component,
           FIELDS(info, ok, yes, no, closeButton, noAdStateItems, normalStateItems, m_FlyRewardControl),
           METHODS(OnOK, OnWatchAdSucceed, OnNoAD, OnNo, Open, Close));
 COMPONENT(FlyRewardControl, engine::Component,
-          FIELDS(intervalTime, nowTime, giftBGMusics, dialogPanel_FlyReward, pathList, flyingGift, watchAdSucceedEvents),
+          FIELDS(intervalTime, nowTime, giftBGMusics, dialogPanel_FlyReward, pathList, flyingGift,
+                 watchAdSucceedEvents),
           METHODS(StartShow, ShowOver, Close, OnClickGift, OnWatchAdSucceed, OnNoAD));
 
 namespace {
@@ -116,7 +117,8 @@ void FlyRewardControl::StartShow() {
   const auto mover = flyFollowSpline();
   mover->Spline = RandomGiftPath();
   mover->StartMove();
-  engine::LogInfo("{} StartShow {} --> Time {}", object->name, mover->Spline ? mover->Spline->object->name : "", Time().game);
+  engine::LogInfo("{} StartShow {} --> Time {}", object->name,
+                  mover->Spline ? mover->Spline->object->name : "", Time().game);
 }
 
 void FlyRewardControl::ShowOver() {

@@ -96,7 +96,9 @@ class FlyRewardControl : public engine::Component {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
-  engine::Ref<FlyFollowSpline> flyFollowSpline() const { return object->GetInChildren<FlyFollowSpline>(engine::Search::All); }
+  engine::Ref<FlyFollowSpline> flyFollowSpline() const {
+    return object->GetInChildren<FlyFollowSpline>(engine::Search::All);
+  }
   engine::Ref<engine::Spline> RandomGiftPath() const;
   std::string RandomGiftBgMusic() const;
 

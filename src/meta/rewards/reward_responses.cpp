@@ -15,14 +15,16 @@ using engine::Ref;
 using engine::Sounds;
 
 COMPONENT(GetRewardAnim, engine::Component, FIELDS(targetText, animTime, moveOffset), METHODS(PlayAnim));
-COMPONENT(RewardResponses, engine::Component, FIELDS(cashAnim, cashAnimText, TargetText, TargetTotalText, TargetMultiText),
+COMPONENT(RewardResponses, engine::Component,
+          FIELDS(cashAnim, cashAnimText, TargetText, TargetTotalText, TargetMultiText),
           METHODS(CoinReward, CoinRewardWithAnim, CoinCountRewardWithAnim, ToggleWatchAdButton));
 
 namespace {
 
 int NumberIn(const Ref<engine::Text>& label, int skippedCharacters = 0) {
   if (!label) return 0;
-  return engine::ParseInt(label->text.substr(engine::FirstCharacters(label->text, skippedCharacters).size())).value_or(0);
+  return engine::ParseInt(label->text.substr(engine::FirstCharacters(label->text, skippedCharacters).size()))
+      .value_or(0);
 }
 
 }  // namespace
@@ -32,11 +34,15 @@ void GetRewardAnim::PlayAnim() {
   const Ref<engine::Object> copy = engine::Instantiate(targetText, {targetText->Parent()});
   copy->SetActive(true);
   copy->SetLocalScale(engine::Vec3(1));
-  tween::MoveLocalY(copy, copy->LocalPosition().y + moveOffset, animTime * 0.8f).Unscaled().OnComplete(this, [this, copy] { Anim2(copy); });
+  tween::MoveLocalY(copy, copy->LocalPosition().y + moveOffset, animTime * 0.8f)
+      .Unscaled()
+      .OnComplete(this, [this, copy] { Anim2(copy); });
 }
 
 void GetRewardAnim::Anim2(const Ref<engine::Object>& copy) {
-  tween::Fade(copy->GetOrAdd<engine::CanvasGroup>(), 0, animTime * 0.2f).Unscaled().OnComplete(this, [copy] { copy->Destroy(); });
+  tween::Fade(copy->GetOrAdd<engine::CanvasGroup>(), 0, animTime * 0.2f).Unscaled().OnComplete(this, [copy] {
+    copy->Destroy();
+  });
 }
 
 void PendingRewards::PayAfter(const engine::Component* owner, float seconds, std::function<void()> pay) {
@@ -67,7 +73,7 @@ void RewardResponses::CoinReward(int coin) {
     Sounds().Play("Buy");
     shell::AddCoins(coin);
   };
-  cashAnimText && cashAnim ? pending_.PayAfter(this, FloatCoins(coin), pay) : pay();
+  cashAnimText&& cashAnim ? pending_.PayAfter(this, FloatCoins(coin), pay) : pay();
 }
 
 void RewardResponses::CoinRewardWithAnim(float pesent) {
@@ -75,7 +81,9 @@ void RewardResponses::CoinRewardWithAnim(float pesent) {
   CoinCountRewardWithAnim(reward, static_cast<int>(static_cast<float>(reward) * pesent), pesent);
 }
 
-void RewardResponses::CoinCountRewardWithAnim(int targetReward) { CoinCountRewardWithAnim(NumberIn(TargetText), targetReward, -1); }
+void RewardResponses::CoinCountRewardWithAnim(int targetReward) {
+  CoinCountRewardWithAnim(NumberIn(TargetText), targetReward, -1);
+}
 
 void RewardResponses::CoinCountRewardWithAnim(int reward, int targetReward, float pesent) {
   shell::AddCoins(targetReward);
@@ -85,7 +93,8 @@ void RewardResponses::CoinCountRewardWithAnim(int reward, int targetReward, floa
 
 void RewardResponses::CountUp(int reward, int targetReward, float pesent) {
   const auto count = [&](const Ref<engine::Text>& label, int from, float seconds) {
-    Run(shell::NumberShowWithAnim::DoAnim(label, from, from + targetReward, seconds, [this] { ToggleWatchAdButton(); }));
+    Run(shell::NumberShowWithAnim::DoAnim(label, from, from + targetReward, seconds,
+                                          [this] { ToggleWatchAdButton(); }));
   };
   Sounds().Play("Buy");
   if (TargetText) {
@@ -93,7 +102,9 @@ void RewardResponses::CountUp(int reward, int targetReward, float pesent) {
     count(TargetText, reward, 2);
   }
   if (TargetTotalText) count(TargetTotalText, NumberIn(TargetTotalText), 1);
-  if (TargetMultiText) TargetMultiText->text = fmt::format("x{}", (pesent + 1) * static_cast<float>(NumberIn(TargetMultiText, 1)));
+  if (TargetMultiText)
+    TargetMultiText->text =
+        fmt::format("x{}", (pesent + 1) * static_cast<float>(NumberIn(TargetMultiText, 1)));
 }
 
 void RewardResponses::ToggleWatchAdButton() {

@@ -31,7 +31,8 @@ class PendingRewards {
   std::list<std::function<void()>> pending_;
 };
 
-/// Pays coins for the events of a video button, with a floating text and counting numbers. Each text may be missing.
+/// Pays coins for the events of a video button, with a floating text and counting numbers. Each text may be
+/// missing.
 class RewardResponses : public engine::Component {
  public:
   engine::Ref<engine::Object> cashAnim;  ///< carries a GetRewardAnim

@@ -14,7 +14,8 @@ namespace meta {
 
 using shell::Main;
 
-COMPONENT(WatchAdToSkipLevelControl, engine::Component, FIELDS(skipButtons), METHODS(GetSkipButtons, OnAdNoAvailable, OnSkilLevel));
+COMPONENT(WatchAdToSkipLevelControl, engine::Component, FIELDS(skipButtons),
+          METHODS(GetSkipButtons, OnAdNoAvailable, OnSkilLevel));
 COMPONENT(WatchADsToSkipLevel, engine::Component, FIELDS(watchADToSkipLevel), METHODS(SuccessSkipLevel));
 COMPONENT(skiplevelContral, engine::Component, FIELDS(buttons));
 

@@ -12,7 +12,9 @@ class WatchAdToSkipLevelControl : public engine::Component {
   std::vector<engine::Ref<services::WatchAdButtonWithTwoStates>> skipButtons;
 
   bool CanShowSkipButton() const;
-  void GetSkipButtons() { skipButtons = object->GetAllInChildren<services::WatchAdButtonWithTwoStates>(engine::Search::All); }
+  void GetSkipButtons() {
+    skipButtons = object->GetAllInChildren<services::WatchAdButtonWithTwoStates>(engine::Search::All);
+  }
   void OnAdNoAvailable();
   void OnSkilLevel();
 
