@@ -24,7 +24,8 @@ function(add_test_program name floor)
   if(sources)
     add_test_objects(${name}_objects "${sources}")
     add_program(${name} FLOOR ${floor} WITH ${name}_objects test_support ${ARG_WITH} PkgConfig::TESTING)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 900)
   endif()
 endfunction()
 

@@ -47,7 +47,7 @@ void Driver::Start(std::int64_t utcMilliseconds) {
 }
 
 void Driver::FailOnFault() {
-  if (!fault_.empty()) throw Failure(std::exchange(fault_, ""));
+  if (!fault_.empty()) throw Fault(std::exchange(fault_, ""));
 }
 
 void Driver::Frame() {
@@ -89,6 +89,8 @@ void Driver::Run(std::string_view script, std::string_view name) {
     if (line.empty() || line.starts_with('#')) continue;
     try {
       PlayLine(*this, line);
+    } catch (const Fault& fault) {
+      throw Fault(fmt::format("{}:{}: {}: {}", name, number, line, fault.what()));
     } catch (const std::exception& error) {
       throw Failure(fmt::format("{}:{}: {}: {}", name, number, line, error.what()));
     }

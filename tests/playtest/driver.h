@@ -13,10 +13,16 @@
 
 namespace playtest {
 
-/// A step of a test that did not hold, or a fault in the game.
+/// A step of a test that did not hold.
 class Failure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+/// The game itself went wrong, whatever the test was doing.
+class Fault : public Failure {
+ public:
+  using Failure::Failure;
 };
 
 struct Options {
@@ -29,7 +35,7 @@ struct Options {
 };
 
 /// Runs the real game headless on a simulated clock. No frame runs until it is asked for, so preferences
-/// that are set first are the starting state. Whatever runs frames throws Failure on a fault.
+/// that are set first are the starting state. Whatever runs frames throws Fault on a fault.
 class Driver {
  public:
   explicit Driver(Options options = {});

@@ -137,7 +137,7 @@ void MeasureDrawing(const Options& options) {
   put(kHud);
   const engine::Ref<engine::Object> balls = put(kBalls);
   const double full = FrameMilliseconds();
-  Report("draw_ground_ms", empty);
+  Report("floor_ms", empty);
   Report("draw_full_ms", full);
   Report("draw_full_triangles", TrianglesInView());
   Report("draw_full_over_ground", full / empty);

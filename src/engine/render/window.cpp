@@ -94,7 +94,7 @@ struct Window::Native {
 };
 
 Window::Window(const WindowSettings& settings) : Window(settings, false) {
-  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (SDL_GL_SetSwapInterval(settings.vsync ? -1 : 0) != 0) SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(native_->window.get(), 320, 240);
   if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) native_->accelerometer.reset(OpenAccelerometer());
 }

@@ -12,6 +12,7 @@ struct WindowSettings {
   std::string title;
   glm::ivec2 size{1280, 720};
   bool fullscreen = false;
+  bool vsync = true;
 };
 
 /// What became of the window since it was last asked.

@@ -16,8 +16,6 @@
 namespace playtest {
 namespace {
 
-constexpr int kLevelCount = 40;
-constexpr int kCarCount = 8;
 constexpr double kSecondsBetweenShots = 10;
 
 /// Plays levels by autopilot, each pair of level and vehicle in a process of its own.

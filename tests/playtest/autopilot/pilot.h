@@ -19,6 +19,9 @@ class CarController;
 
 namespace playtest {
 
+inline constexpr int kLevelCount = 40;
+inline constexpr int kCarCount = 8;
+
 /// Plays the running level along its route. It looks at the world, and changes it only through its Hands.
 class Pilot {
  public:

@@ -1,0 +1,150 @@
+// What the whole game costs: frames, simulation, loading and memory.
+#include <chrono>
+#include <fstream>
+
+#include "engine/content/scenes.h"
+#include "engine/core/core.h"
+#include "engine/platform/screen.h"
+#include "engine/render/display.h"
+#include "playtest/autopilot/pilot.h"
+#include "playtest/commands.h"
+#include "shell/data/progress.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kFramesBetweenSamples = 120;
+constexpr int kWarmUpFrames = 30;
+constexpr size_t kMeasuredFrames = 1500;
+
+class Stopwatch {
+ public:
+  /// Milliseconds since the last lap.
+  double Lap() {
+    const Clock::time_point now = Clock::now();
+    return std::chrono::duration<double, std::milli>(now - std::exchange(last_, now)).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last_ = Clock::now();
+};
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmRSS:") {}
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+void Draw() { engine::TheDisplay().DrawOffscreen(); }
+
+void Enter(Driver& driver, const std::string& scene) {
+  engine::LoadScene(scene);
+  for (int frame = 0; frame < 3; ++frame) driver.Frame();
+}
+
+void EnterLevel(Driver& driver, int level) {
+  shell::Player()->nowlevel = level;
+  Enter(driver, "ingame");
+}
+
+void MeasureStart(const Options& options) {
+  Stopwatch watch;
+  Driver driver(options);
+  driver.Frame();
+  Draw();
+  Report("start_ms", watch.Lap());
+}
+
+/// Plays every level, drawing only now and then. Gives the one that is dearest to draw.
+int MeasureLevels(const Options& options) {
+  Driver driver(options);
+  driver.Frame();
+  Draw();
+  double slowestLoad = 0, simulating = 0, frames = 0, peak = 0;
+  std::pair<double, int> heaviest;
+  for (int level = 1; level <= kLevelCount; ++level) {
+    Stopwatch watch;
+    EnterLevel(driver, level);
+    Draw();
+    slowestLoad = std::max(slowestLoad, watch.Lap());
+    std::vector<double> drawing;
+    driver.beforeFrame = [&] {
+      if (std::lround(++frames) % kFramesBetweenSamples != 0) return;
+      simulating += watch.Lap();
+      Draw();
+      peak = std::max(peak, ResidentMegabytes());
+      drawing.push_back(watch.Lap());
+    };
+    Pilot(driver).PlayLevel();
+    simulating += watch.Lap();
+    driver.beforeFrame = nullptr;
+    heaviest = std::max(heaviest, {Percentile(drawing, 0.5), level});
+  }
+  Report("sim_speed", frames / options.fps / (simulating / 1000));
+  Report("level_load_ms", slowestLoad);
+  Report("rss_mb", peak);
+  Report("heaviest_level", heaviest.second);
+  return heaviest.second;
+}
+
+/// The time of each frame, simulated and drawn, while the autopilot drives.
+std::vector<double> TimeDrive(Driver& driver, int level, const std::function<void()>& draw) {
+  EnterLevel(driver, level);
+  std::vector<double> frames;
+  Stopwatch watch;
+  driver.beforeFrame = [&] {
+    if (frames.size() == kWarmUpFrames + kMeasuredFrames) throw Failure("enough");
+    draw();
+    frames.push_back(watch.Lap());
+  };
+  try {
+    Pilot(driver).PlayLevel();
+  } catch (const Failure&) {
+    if (frames.size() < kWarmUpFrames + kMeasuredFrames) throw;
+  }
+  driver.beforeFrame = nullptr;
+  return {frames.begin() + kWarmUpFrames, frames.end()};
+}
+
+void MeasureFrames(const Options& options, int level) {
+  Driver driver(options);
+  const std::vector<double> frames = TimeDrive(driver, level, Draw);
+  Report("frame_ms", Percentile(frames, 0.5));
+  Report("frame_p99_ms", Percentile(frames, 0.99));
+}
+
+void MeasureWindow(const Options& options, int level) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+  Driver driver(options);
+  engine::TheDisplay().OpenWindow({.title = "Haulpark", .size = engine::TheScreen().Size(), .vsync = false});
+  Report("window_fps", 1000 / Percentile(TimeDrive(driver, level, [] {}), 0.5));
+}
+
+void MeasureGrowth(const Options& options, int level) {
+  Driver driver(options);
+  for (int change = 1; change <= 51; ++change) {
+    change % 2 == 1 ? EnterLevel(driver, level) : Enter(driver, "Garage");
+    Draw();
+    if (change == 5 || change == 51) Report(fmt::format("rss_mb_after_{}_scenes", change), ResidentMegabytes());
+  }
+}
+
+BENCHMARK("game", [](const Options& options) {
+  MeasureStart(options);
+  const int heaviest = MeasureLevels(options);
+  MeasureFrames(options, heaviest);
+  MeasureWindow(options, heaviest);
+  MeasureGrowth(options, heaviest);
+});
+
+}  // namespace
+}  // namespace playtest
