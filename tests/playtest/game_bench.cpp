@@ -38,7 +38,8 @@ double Percentile(std::vector<double> values, double share) {
 double ResidentMegabytes() {
   std::ifstream status("/proc/self/status");
   std::string word;
-  while (status >> word && word != "VmRSS:") {}
+  while (status >> word && word != "VmRSS:") {
+  }
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;
@@ -134,7 +135,8 @@ void MeasureGrowth(const Options& options, int level) {
   for (int change = 1; change <= 51; ++change) {
     change % 2 == 1 ? EnterLevel(driver, level) : Enter(driver, "Garage");
     Draw();
-    if (change == 5 || change == 51) Report(fmt::format("rss_mb_after_{}_scenes", change), ResidentMegabytes());
+    if (change == 5 || change == 51)
+      Report(fmt::format("rss_mb_after_{}_scenes", change), ResidentMegabytes());
   }
 }
 

@@ -19,7 +19,8 @@ using engine::Vec2;
 constexpr size_t kMovesKept = 12;
 constexpr double kLongestWithNothingToTouch = 30;
 constexpr double kLongestInOneScene = 1500;
-constexpr std::array kKeys = {"Escape", "Enter", "Space", "Up", "Up", "Up+Left", "Up+Right", "Down", "Left", "Right", "C", "P"};
+constexpr std::array kKeys = {"Escape",   "Enter", "Space", "Up",    "Up", "Up+Left",
+                              "Up+Right", "Down",  "Left",  "Right", "C",  "P"};
 constexpr std::array kClockJumps = {-90000, -3600, 400, 3600, 86400, 86400 * 200};
 
 template <class Choices>
@@ -34,7 +35,9 @@ bool LeadsOn(const engine::Ref<engine::Object>& button) {
 }
 
 class MonkeyCommand : public Subcommand {
-  void Declare(engine::CommandLine& commandLine) override { commandLine.Option("--seconds", seconds_, "Of game time"); }
+  void Declare(engine::CommandLine& commandLine) override {
+    commandLine.Option("--seconds", seconds_, "Of game time");
+  }
 
   void Run(const Options& options) override {
     Driver driver(options);
@@ -60,7 +63,8 @@ void Monkey::Play(double seconds) {
   } catch (const std::exception& error) {
     driver_.beforeFrame = nullptr;
     const std::vector<std::string> moves(lastMoves_.begin(), lastMoves_.end());
-    throw Failure(fmt::format("after {:.0f} s in {}: {}\nlast moves:\n  {}", now_, scene_, error.what(), engine::Join(moves, "\n  ")));
+    throw Failure(fmt::format("after {:.0f} s in {}: {}\nlast moves:\n  {}", now_, scene_, error.what(),
+                              engine::Join(moves, "\n  ")));
   }
   driver_.beforeFrame = nullptr;
 }
@@ -81,7 +85,8 @@ void Monkey::Move() {
 void Monkey::Touch(Vec2 way, double seconds) {
   auto targets = Touchables();
   if (!targets.empty()) touchableAt_ = now_;
-  if (random_.Value() < 0.3f && std::ranges::any_of(targets, LeadsOn)) std::erase_if(targets, std::not_fn(LeadsOn));
+  if (random_.Value() < 0.3f && std::ranges::any_of(targets, LeadsOn))
+    std::erase_if(targets, std::not_fn(LeadsOn));
   Vec2 point = Vec2(random_.Value(), random_.Value()) * Vec2(engine::TheScreen().Size());
   std::string name = "anywhere";
   if (!targets.empty() && random_.Value() < 0.9f) {
@@ -128,7 +133,8 @@ void Monkey::Watch() {
   }
   if (shell::Player()->money < 0) throw Failure("the player is in debt");
   const bool nothingToTouch = now_ - touchableAt_ > kLongestWithNothingToTouch && Touchables().empty();
-  if (nothingToTouch || now_ - enteredAt_ > kLongestInOneScene) throw Failure("no way out of: " + engine::Join(ShownTexts(), " | "));
+  if (nothingToTouch || now_ - enteredAt_ > kLongestInOneScene)
+    throw Failure("no way out of: " + engine::Join(ShownTexts(), " | "));
 }
 
 void Monkey::Note(std::string move) {

@@ -9,8 +9,8 @@
 
 namespace playtest {
 
-/// Plays at random: taps, drags, keys, trips to the background, clock jumps and restarts. Now and then it lets
-/// the autopilot win a level, to get behind the results.
+/// Plays at random: taps, drags, keys, trips to the background, clock jumps and restarts. Now and then it
+/// lets the autopilot win a level, to get behind the results.
 class Monkey {
  public:
   explicit Monkey(Driver& driver);

@@ -1,0 +1,113 @@
+// Pictures of every screen, dialog, vehicle, map and kind of mission.
+#include "engine/core/core.h"
+#include "engine/storage/files.h"
+#include "playtest/autopilot/pilot.h"
+#include "playtest/commands.h"
+
+namespace playtest {
+namespace {
+
+/// A walk from a fresh start in a scene. Its `shot` lines give only the picture's name.
+struct Walk {
+  std::string scene;
+  std::string script;
+};
+
+const std::array<Walk, 7> kMenuWalks = {{
+    {"Splash", "wait 1; shot splash"},
+    {"Cover",
+     "wait 2; shot title; tap Settings; wait 1; shot title-settings; tap SettingsWindow/Appear/Window/Close; "
+     "wait 1;"
+     "tap FreeDrive; wait 1; shot free-drive-offer; restart; wait 1; key Escape; wait 1; shot exit"},
+    {"Help", "wait 1; shot help"},
+    {"Shop", "wait 1; shot shop"},
+    {"Garage",
+     "wait 2; shot garage; tap PAINT; wait 1; shot paint; tap WHEELS; wait 1; shot wheels; tap UPGRADE; wait "
+     "1;"
+     "shot upgrade; tap DailyButton; wait 1; shot daily-bonus; tap Back; wait 1; tap Coins/Plus; wait 1; "
+     "shot coin-shop;"
+     "tap Back; wait 1; tap PLAY; wait 1; shot maps; tap Levels; wait 1; shot levels; tap Level_0; until "
+     "scene Loading;"
+     "wait 0.6; shot loading"},
+    {"Garage",
+     "wait 1; tap AllCars; wait 1; shot all-vehicles; restart; wait 1; tap LifeCells/Plus; wait 1; shot "
+     "lives; restart;"
+     "wait 1; tap Next; wait 1; shot locked-vehicle; tap BuyCar; wait 1; shot too-few-coins"},
+    {"ingame",
+     "wait 4; shot tip; drive; until text NEXT; wait 1; shot result; pref UserData_nowlevel 2; restart; wait "
+     "2; tap PauseButton; wait 1;"
+     "shot pause; restart; wait 100; shot failed"},
+}};
+
+const Walk kFreeDrive = {
+    "ingame",
+    "pref FristTime_Set 1; pref IsFreeMode 1; restart; wait 2; key Up 2; shot free-drive; wait 122;"
+    "shot gift; tap Gift; wait 1; shot gift-offer; tap Later; tap FuelGauge/Plus; wait 1; shot refuel"};
+
+constexpr std::array<std::pair<const char*, int>, 7> kKinds = {{{"parking", 2},
+                                                                {"passengers", 3},
+                                                                {"ploughing", 4},
+                                                                {"goods", 5},
+                                                                {"selling", 7},
+                                                                {"transport", 8},
+                                                                {"feeding", 10}}};
+constexpr int kMapCount = 6;
+constexpr double kSecondsIntoAMission = 14;
+
+class Tour : public Subcommand {
+  void Declare(engine::CommandLine& commandLine) override {
+    commandLine.Required("folder", folder_, "Where the pictures go");
+  }
+
+  void Run(const Options& options) override {
+    options_ = options;
+    engine::files::CreateFolder(folder_);
+    for (const Walk& walk : kMenuWalks) Take(walk);
+    Take(kFreeDrive);
+    for (int car = 1; car <= kCarCount; ++car) {
+      Take({"ingame",
+            fmt::format("pref UserData_nowlevel 2; pref UserData_nowcar car{0}; restart; wait 2; shot car{0};"
+                        "key C; key C; wait 2; shot car{0}-cab",
+                        car)});
+    }
+    for (int map = 1; map <= kMapCount; ++map) {
+      Take({"ingame",
+            fmt::format(
+                "pref UserData_nowlevel 2; pref UserData_nowScene scene{0}; restart; wait 2; shot map{0}",
+                map)});
+    }
+    for (const auto& [kind, level] : kKinds) ShowMission(kind, level);
+  }
+
+  void Take(const Walk& walk) {
+    options_.game.scene = walk.scene;
+    Driver driver(options_);
+    for (const std::string& text : engine::Split(walk.script, ";")) {
+      const std::string_view line = engine::Trim(text);
+      line.starts_with("shot ") ? Shoot(driver, line.substr(5)) : driver.Run(line, walk.scene);
+    }
+    driver.Finish();
+  }
+
+  void ShowMission(const std::string& kind, int level) {
+    options_.game.scene = "ingame";
+    Driver driver(options_);
+    driver.Run(fmt::format("pref UserData_nowlevel {}\nrestart", level));
+    driver.beforeFrame = [&, taken = false]() mutable {
+      if (engine::Time().game > kSecondsIntoAMission && !std::exchange(taken, true)) Shoot(driver, kind);
+    };
+    Pilot(driver).PlayLevel();
+  }
+
+  void Shoot(Driver& driver, std::string_view name) const {
+    PlayLine(driver, fmt::format("shot \"{}/{}.png\"", folder_, name));
+  }
+
+  Options options_;
+  std::string folder_;
+};
+
+SUBCOMMAND(Tour, "tour", "Save a picture of every screen, dialog, vehicle, map and kind of mission");
+
+}  // namespace
+}  // namespace playtest
