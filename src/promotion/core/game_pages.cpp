@@ -7,6 +7,7 @@
 
 #include "promotion/core/promot_system_managers.h"
 #include "promotion/net/promot_debug.h"
+#include "promotion/views/promot_offer_wall_list.h"
 
 namespace PromotSystem {
 namespace {
@@ -44,8 +45,9 @@ void GamePages::Reset() {
   unPromotGamesCurrentPage = 1;
   unPromotGamesPageElementCount = -1;
   stalled_ = false;
-  cacheGetPromotGameInfosCallbacks.clear();
-  cacheGetUnPromotGameInfosCallbacks.clear();
+  for (Requests* requests : {&cacheGetPromotGameInfosCallbacks, &cacheGetUnPromotGameInfosCallbacks}) {
+    for (const GameInfoRequestPtr& request : std::exchange(*requests, {})) request->state = State::Failed;
+  }
 }
 
 void GamePages::RequestUnPromotListFromServer() {
@@ -78,6 +80,7 @@ void GamePages::RequestUnPromotListSuccess(int page,
                                         resultUnPromotGames.games.size()));
   const bool keptAny = TakeIn(ShareGames(resultUnPromotGames.games));
   InvokeUnPromotGameInfosCallback();
+  PromotOfferWallList::CheckUpdateErrorRewardValue();
   if (!keptAny || !cacheGetUnPromotGameInfosCallbacks.empty()) RequestUnPromotListFromServer();
 }
 

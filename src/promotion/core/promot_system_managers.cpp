@@ -68,6 +68,7 @@ void PromotSystemManagers::Reset(bool forceClearAll) {
   pages.Reset();
   downloads.Reset(forceClearAll);
   statistics.Reset();
+  views.Reset();
   clicks.RequeueStopped();
 }
 

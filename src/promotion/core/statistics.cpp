@@ -8,6 +8,7 @@
 #include "promotion/core/promot_player_prefs.h"
 #include "promotion/core/promot_system_managers.h"
 #include "promotion/net/promot_debug.h"
+#include "promotion/views/promot_offer_wall_list.h"
 
 namespace PromotSystem {
 namespace {
@@ -92,6 +93,7 @@ void Statistics::AddClickEvent(const ShownCard& card) {
   currentClickEventIds.CheckSendPromotEventsToServer();
   manager_.clicks.CheckAddInnerInstallOtherAndClickEvent(*card.gameInfo, "");
   SendFavoriteTagEventToServer(*card.gameInfo);
+  PromotOfferWallList::AddOfferWallItem(card);
 }
 
 void Statistics::SendBroadcastDisplayEvent(const PromotResponseBroadcastInfo& broadcast) {

@@ -15,6 +15,7 @@ struct ShownCard {
   GamePtr gameInfo;
   std::vector<std::string> resource_ids;
   const engine::Component* source = nullptr;  ///< for the log
+  bool isOfferWallRewardItem = false;
 };
 
 /// Card events of one kind, sent in batches that lie a least time apart.

@@ -2,26 +2,91 @@
 
 #include <functional>
 
-#include "engine/core/component.h"
+#include "promotion/net/game_info.h"
+#include "promotion/views/view_parts.h"
+
+namespace engine {
+class Text;
+}
+
+namespace shell {
+class TimeFreezer;
+}
 
 namespace PromotSystem {
 
-/// The full-screen list of the maker's other games.
+class PromotCanvasOrientation;
+
+/// Tells the splash's request which interstitials are ready. The ads facade provides it for the run.
+struct InterstitialReadiness {
+  struct Answers {
+    bool houseAd = false, fullScreenHouseAd = false, networkAd = false;
+  };
+  std::function<Answers()> ask = [] { return Answers(); };
+};
+
+/// The full-screen list of the maker's other games. It shows on request, and calls back when it has closed.
 class PromotMoreGamesList : public engine::Component {
  public:
+  using Callback = std::function<void()>;
+
+  /// So many promoted games must have downloaded these media.
+  struct ResourceReadyConfig {
+    int gameCount = 0;
+    ResourceTypes resourceTypes;
+  };
+
+  std::vector<engine::Ref<engine::Text>> gameTitles;
+  bool allowEscapeToClose = false;
+  bool destroyToClose = true;
+  engine::Ref<shell::TimeFreezer> timeFreezer;
+  float hideItemDelay = 0.5f;  ///< unscaled seconds
+  ObjectRef rootItem;
+  engine::Ref<PromotCanvasOrientation> canvasOrientation;
+  int forceWaitSplashAdDelay = 1;  ///< game seconds that the splash gives an interstitial to get ready
+  float defaultMaxTimeout = 10;    ///< real seconds
+  bool requireResourceReady = false;
+  std::vector<ResourceReadyConfig> landscapeResourceReadyConfig, portraitResourceReadyConfig;
+
+  /// Made on first use, and again after it has been destroyed.
   static engine::Ref<PromotMoreGamesList> Instance();
 
-  bool readyToShow() { return false; }
-  bool InShowingPromotMoregameList() const { return false; }
+  bool readyToShow();
+  bool InShowingPromotMoregameList() const { return rootItem && rootItem->IsActive(); }
 
-  void InitWithCheckTimeout() {}
-  /// Exactly one of the callbacks runs: `success` if the list was shown.
-  void ShowAndCheckAfterTimeout(std::function<void()> success, std::function<void()> fail,
-                                bool checkAllowMoreGames, bool checkSplash);
-  void ShowAndCheckRightNow(std::function<void()> success, std::function<void()> fail,
-                            bool checkAllowMoreGames);
-  void ShowAndCheck(std::function<void()> success, std::function<void()> fail, bool forceTimeOut,
-                    bool checkAllowMoreGames, bool checkSplash);
+  /// Starts the time in which a request may wait for the list to get ready.
+  void InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
+  void InitWithCheckTimeout(float maxTimeoutDuratio);
+  /// One of the callbacks runs, `success` if the list was shown, unless a later request takes their place.
+  void ShowAndCheck(Callback success, Callback fail, bool forceTimeOut, bool checkAllowMoregameInterstitial, bool checkSpalshAd);
+  void ShowAndCheckAfterTimeout(Callback success, Callback fail, bool checkAllowMoregameInterstitial, bool checkSpalshAd);
+  void ShowAndCheckRightNow(Callback success, Callback fail, bool checkAllowMoregameInterstitial);
+  void CloseGameList();
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void InitItems();
+  void CheckGameListReadyToShow();
+  bool CheckGameResouceReadyCondition() const;
+  void ServeRequest();
+  bool WaitsForSplashAd();
+  bool IsRefused() const;
+  void DisplayGameList();
+  engine::Routine HideItemsLater();
+  void HideItems();
+  void LogClose(bool success, const Callback& callback) const;
+  std::string DescribeWaits() const;
+
+  bool _readyToShow = false;
+  Callback _showSuccessCallback, _showFailCallback;
+  bool needCheckAllowMoreGameInsterstitial = false;
+  bool needCheckAllowSplashAd = false;
+  bool waitForOtherAction = true;  ///< no request is pending
+  float forceWaitSplashAdDuration = 0;
+  bool inCheckShowTimeoutCondition = true;
+  float currentMaxTimeout = 0;
+  double startCheckTime = 0, currentCheckTime = 0;
 };
 
 }  // namespace PromotSystem

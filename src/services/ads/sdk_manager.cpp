@@ -39,6 +39,10 @@ Ref<SDKManager> SDKManager::Instance() { return shell::TemplateSingleton<SDKMana
 void SDKManager::OnCreated() {
   if (!shell::ClaimPersistentSingleton(this)) return object->DestroyNow();
   PromotSystemManagers::Instance()->Init(DeviceInfo::GetLocationZoneName(), DeviceInfo::GetLanguage());
+  engine::RunState<PromotSystem::InterstitialReadiness>().ask = [] {
+    const SDKManager& ads = *Instance();
+    return PromotSystem::InterstitialReadiness::Answers{ads.IsInterstitialHouseAdReady(), ads.IsFullScreenInterstitialHouseAdReady(), ads.IsInterstitialAdReady()};
+  };
   AnalyticsSington::Sington();
   AdNetworkAdsManagers::Instance();
   engine::NewObject("AppVersionAction")->Add<AppVersionAction>();

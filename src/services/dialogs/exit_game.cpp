@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "promotion/core/promot_system_managers.h"
 #include "promotion/views/promot_more_games_list.h"
+#include "promotion/views/promot_offer_wall_list.h"
 #include "services/ads/service_buttons.h"
 #include "services/analytics/analytics_event.h"
 #include "shell/scenes/scene_loading.h"
@@ -23,6 +24,8 @@ void CheckExitGame::OnFrame() {
 bool CheckExitGame::IsCoveredByPromotion() {
   const auto promotion = engine::Remembered<PromotSystem::PromotSystemManagers>();
   const auto list = engine::Remembered<PromotSystem::PromotMoreGamesList>();
+  const auto wall = engine::Remembered<PromotSystem::PromotOfferWallList>();
+  if (wall && wall->IsInShowing()) return true;
   if (list && list->InShowingPromotMoregameList()) return true;
   return promotion && (promotion->views.InShowingInterstitalTypePromotItem() ||
                        promotion->views.InShowingPromotMoregames());
