@@ -35,7 +35,8 @@ Owned<AVFormatContext> OpenContainer(const std::string& path) {
   Av().avformat_open_input(&opened, ("file:" + path).c_str(), nullptr, &options);
   Av().av_dict_free(&options);
   Owned<AVFormatContext> input(opened);
-  if (!input || Av().avformat_find_stream_info(opened, nullptr) < 0) throw std::runtime_error("it is no plain video file");
+  if (!input || Av().avformat_find_stream_info(opened, nullptr) < 0)
+    throw std::runtime_error("it is no plain video file");
   return input;
 }
 
@@ -75,8 +76,10 @@ class VideoFile::Track {
 
  private:
   bool Feed() {
-    if (Av().av_read_frame(input_.get(), packet_.get()) < 0) return Av().avcodec_send_packet(decoder_.get(), nullptr) == 0;
-    const bool intact = packet_->stream_index != stream->index || Av().avcodec_send_packet(decoder_.get(), packet_.get()) == 0;
+    if (Av().av_read_frame(input_.get(), packet_.get()) < 0)
+      return Av().avcodec_send_packet(decoder_.get(), nullptr) == 0;
+    const bool intact = packet_->stream_index != stream->index ||
+                        Av().avcodec_send_packet(decoder_.get(), packet_.get()) == 0;
     Av().av_packet_unref(packet_.get());
     return intact;
   }
@@ -87,7 +90,8 @@ class VideoFile::Track {
   Owned<AVFrame> spare_{Av().av_frame_alloc()};
 };
 
-VideoFile::VideoFile(const std::string& path) : path_(path), pictures_(std::make_unique<Track>(path, AVMEDIA_TYPE_VIDEO)) {
+VideoFile::VideoFile(const std::string& path)
+    : path_(path), pictures_(std::make_unique<Track>(path, AVMEDIA_TYPE_VIDEO)) {
   if (!pictures_->stream || !pictures_->Next()) throw std::runtime_error("it has no pictures");
   Rewind();
 }
@@ -101,8 +105,11 @@ void VideoFile::Rewind() { pictures_->Rewind(); }
 std::optional<double> VideoFile::NextFrame() {
   if (!pictures_->Next()) return std::nullopt;
   const AVStream& stream = *pictures_->stream;
-  const auto ticks = [](std::int64_t stamp) { return stamp == AV_NOPTS_VALUE ? 0 : static_cast<double>(stamp); };
-  const double start = (ticks(pictures_->frame->best_effort_timestamp) - ticks(stream.start_time)) * av_q2d(stream.time_base);
+  const auto ticks = [](std::int64_t stamp) {
+    return stamp == AV_NOPTS_VALUE ? 0 : static_cast<double>(stamp);
+  };
+  const double start =
+      (ticks(pictures_->frame->best_effort_timestamp) - ticks(stream.start_time)) * av_q2d(stream.time_base);
   return start + (stream.avg_frame_rate.num > 0 ? 1 / av_q2d(stream.avg_frame_rate) : kUsualFrameSeconds);
 }
 
@@ -110,8 +117,9 @@ Bitmap VideoFile::Picture() {
   const AVFrame& frame = *pictures_->frame;
   Bitmap picture(std::min(frame.width, Bitmap::kMaxSide), std::min(frame.height, Bitmap::kMaxSide));
   Owned<SwsContext>& scaler = pictures_->scaler;
-  scaler.reset(Av().sws_getCachedContext(scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                         picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+  scaler.reset(Av().sws_getCachedContext(
+      scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), picture.width,
+      picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
   if (!scaler) return picture;
   const std::size_t count = picture.pixels.size();
   picture.pixels.resize(count + kSparePixels);

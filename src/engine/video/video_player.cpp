@@ -4,7 +4,8 @@
 
 namespace engine {
 
-COMPONENT(VideoPlayer, Component, FIELDS(url, loop, playOnEnable, speed, audioSource, onEnd), METHODS(Play, Pause, Stop));
+COMPONENT(VideoPlayer, Component, FIELDS(url, loop, playOnEnable, speed, audioSource, onEnd),
+          METHODS(Play, Pause, Stop));
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr int kMaxDecodesInFrame = 8;  // after a stall the video catches up bit by bit
@@ -24,7 +25,8 @@ void VideoPlayer::Open() {
   Stop();
   openUrl_ = url;
   try {
-    auto file = std::make_unique<VideoFile>(url.substr(url.starts_with(kFileScheme) ? kFileScheme.size() : 0));
+    auto file =
+        std::make_unique<VideoFile>(url.substr(url.starts_with(kFileScheme) ? kFileScheme.size() : 0));
     if (audioSource) audioSource->clip = file->DecodeSound();
     file_ = std::move(file);
     StartOver();

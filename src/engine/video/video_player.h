@@ -20,7 +20,8 @@ class VideoPlayer : public Component {
   Ref<AudioSource> audioSource;  ///< without one the video is silent
   Event<> onEnd;                 ///< also each time that it loops
 
-  /// Starts `url`, or goes on after a pause. Does nothing while inactive. A file that cannot be played is logged.
+  /// Starts `url`, or goes on after a pause. Does nothing while inactive. A file that cannot be played is
+  /// logged.
   void Play();
   void Pause();
   void Stop();

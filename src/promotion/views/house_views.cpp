@@ -39,7 +39,8 @@ void HouseViews::DestroyBannerAd() {
 }
 
 bool HouseViews::IsInShowingBanner() {
-  return isBannerWantShowNow && manager_.games.IsPromotBannerReady() && !CheckIsLockBanner() && currentPromotBannerItem;
+  return isBannerWantShowNow && manager_.games.IsPromotBannerReady() && !CheckIsLockBanner() &&
+         currentPromotBannerItem;
 }
 
 void HouseViews::LockBanner(const ObjectRef& holder) {
@@ -59,7 +60,8 @@ bool HouseViews::CheckIsLockBanner() {
 
 bool HouseViews::MayShow(const char* question, bool ready) const {
   const bool enabled = manager_.flags.enablePromot();
-  PromotDebug::Log(fmt::format("enablePromot{} --> {}:{}", engine::ToText(enabled), question, engine::ToText(ready)));
+  PromotDebug::Log(
+      fmt::format("enablePromot{} --> {}:{}", engine::ToText(enabled), question, engine::ToText(ready)));
   return enabled && ready;
 }
 
@@ -84,11 +86,14 @@ bool HouseViews::InShowingPromotMoregames() const { return IsInDisplaying(curren
 bool HouseViews::OpenPromotMoreGames(bool isPublisher) {
   const bool result = isPublisher ? PromotPlatform::OpenMarketPage(manager_.flags.promotFlag.account_url)
                                   : IsInDisplaying(PromotItem::CheckAndCreate(currentPromotMoregames, true));
-  PromotDebug::Log("Open Promot MoreGames : isPublisher" + engine::ToText(isPublisher) + " -> result :" + engine::ToText(result));
+  PromotDebug::Log("Open Promot MoreGames : isPublisher" + engine::ToText(isPublisher) +
+                   " -> result :" + engine::ToText(result));
   return result;
 }
 
-bool HouseViews::OpenGameMarketPage() { return PromotPlatform::OpenMarketPage(manager_.flags.promotFlag.game_url); }
+bool HouseViews::OpenGameMarketPage() {
+  return PromotPlatform::OpenMarketPage(manager_.flags.promotFlag.game_url);
+}
 
 bool HouseViews::CheckAllowOfferWallButton() const {
   const auto makesOffer = [this](const GamePtr& game) {

@@ -43,7 +43,8 @@ bool ContainInList(const History& history, const std::string& gameId) {
 
 int GetOfferWallRewardValue(const PromotResponseGameInfo& gameInfo, bool logEmptyError) {
   const int value = engine::ParseInt(gameInfo.gtoken).value_or(0);
-  if (value == 0 && logEmptyError) PromotDebug::LogError(fmt::format("Error Offer Wall Token Value: ({0})", gameInfo.gtoken));
+  if (value == 0 && logEmptyError)
+    PromotDebug::LogError(fmt::format("Error Offer Wall Token Value: ({0})", gameInfo.gtoken));
   return value;
 }
 
@@ -62,8 +63,9 @@ bool MendRewardValue(OfferWallRecordData& record) {
   }
   const int value = GetOfferWallRewardValue(*game, true);
   if (value == 0) return false;
-  PromotDebug::LogWarning(fmt::format("CheckUpdateErrorRewardValue. game id:({0}). Reward Value change from:({1}) to:({2})",
-                                      record.gameId, record.rewardValue, value));
+  PromotDebug::LogWarning(
+      fmt::format("CheckUpdateErrorRewardValue. game id:({0}). Reward Value change from:({1}) to:({2})",
+                  record.gameId, record.rewardValue, value));
   record.rewardValue = value;
   return true;
 }
@@ -77,7 +79,8 @@ engine::Event<int>& PromotOfferWallList::OnOfferWallReward() {
 
 bool PromotOfferWallList::CheckHasAddRewardEvent(bool logNullError) {
   const bool heard = !OnOfferWallReward().IsEmpty();
-  if (!heard && logNullError) PromotDebug::LogError("Didn't Add PromotOfferWallList.OnOfferWallReward Events");
+  if (!heard && logNullError)
+    PromotDebug::LogError("Didn't Add PromotOfferWallList.OnOfferWallReward Events");
   return heard;
 }
 
@@ -98,9 +101,10 @@ void PromotOfferWallList::AddOfferWallItem(const ShownCard& item) {
   const bool inRewards = !inClicks && ContainInList(Rewards(), game.game_id);
   const bool rewardedAndInstalled = inRewards && Manager().IsInstalled(game.url);
   if (inClicks || rewardedAndInstalled) {
-    return PromotDebug::LogWarning(fmt::format(
-        "offer wall Ignore already exist item. containedInClickHistory:({0}), containedInRewardHistory:({1}), isRewardAndInstalled:({2})",
-        ToText(inClicks), ToText(inRewards), ToText(rewardedAndInstalled)));
+    return PromotDebug::LogWarning(
+        fmt::format("offer wall Ignore already exist item. containedInClickHistory:({0}), "
+                    "containedInRewardHistory:({1}), isRewardAndInstalled:({2})",
+                    ToText(inClicks), ToText(inRewards), ToText(rewardedAndInstalled)));
   }
   Clicks().push_back({game.game_id, GetOfferWallRewardValue(game, true), game.url});
   SaveClicks();
@@ -108,7 +112,8 @@ void PromotOfferWallList::AddOfferWallItem(const ShownCard& item) {
 
 bool PromotOfferWallList::CheckNeedClaimReward(bool requireHasAddRewardEvent) {
   if (requireHasAddRewardEvent && !CheckHasAddRewardEvent(false)) return false;
-  return PromotSystemManagers::Instance() && std::ranges::any_of(Clicks(), &OfferWallRecordData::CheckWaitForClaimReward);
+  return PromotSystemManagers::Instance() &&
+         std::ranges::any_of(Clicks(), &OfferWallRecordData::CheckWaitForClaimReward);
 }
 
 void PromotOfferWallList::TryClaimOfferWallReward() {
@@ -117,8 +122,9 @@ void PromotOfferWallList::TryClaimOfferWallReward() {
   std::ranges::partition_copy(Clicks(), std::back_inserter(claimed), std::back_inserter(waiting),
                               &OfferWallRecordData::CheckWaitForClaimReward);
   const int totalReward = TotalOf(claimed);
-  PromotDebug::Log(fmt::format("TryClaimOfferWallReward. InstalledCount:({0}), totalRewardValue:({1}). Detail:\n{2}",
-                               claimed.size(), totalReward, JsonCustom::ToJson(claimed)));
+  PromotDebug::Log(
+      fmt::format("TryClaimOfferWallReward. InstalledCount:({0}), totalRewardValue:({1}). Detail:\n{2}",
+                  claimed.size(), totalReward, JsonCustom::ToJson(claimed)));
   if (claimed.empty()) return;
   Clicks() = waiting;
   Rewards().insert(Rewards().end(), claimed.begin(), claimed.end());

@@ -8,10 +8,12 @@
 namespace PromotSystem {
 
 RECORD(PromotBanner::PromotBannerSizePreset, FIELDS(type, lengthRation, heightPreset));
-COMPONENT(PromotBanner, PromotItem, FIELDS(nowType, nowPosition, bannerSizeLandscapePreset, bannerSizePortraitPreset),
+COMPONENT(PromotBanner, PromotItem,
+          FIELDS(nowType, nowPosition, bannerSizeLandscapePreset, bannerSizePortraitPreset),
           METHODS(FreshLayout));
 
-void PromotBanner::Load(engine::Ref<PromotBanner>& banner, PromotBannerType type, PromotBannerPosition position) {
+void PromotBanner::Load(engine::Ref<PromotBanner>& banner, PromotBannerType type,
+                        PromotBannerPosition position) {
   if (Display(banner)) banner->SetToTargetLayout(type, position);
 }
 
@@ -29,8 +31,10 @@ const PromotBanner::Presets& PromotBanner::bannerSizePreset() const {
 void PromotBanner::FreshLayout() {
   const Presets& presets = bannerSizePreset();
   const auto preset = std::ranges::find(presets, nowType, &PromotBannerSizePreset::type);
-  PromotDebug::Log(fmt::format("Type {0}, Position {1}", engine::EnumName(nowType), engine::EnumName(nowPosition)));
-  if (preset == presets.end()) return PromotDebug::Log(fmt::format("Not Such Type Banner:{}", engine::EnumName(nowType)));
+  PromotDebug::Log(
+      fmt::format("Type {0}, Position {1}", engine::EnumName(nowType), engine::EnumName(nowPosition)));
+  if (preset == presets.end())
+    return PromotDebug::Log(fmt::format("Not Such Type Banner:{}", engine::EnumName(nowType)));
 
   const auto canvasScaler = object->GetInParents<engine::CanvasScaler>();
   const engine::Vec2 size = preset->GetBannerSize(canvasScaler->referenceResolution.x);

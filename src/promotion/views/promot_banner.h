@@ -13,7 +13,9 @@ class PromotBanner : public PromotItem {
     float lengthRation = 0.6f;  ///< a share of the canvas's reference width
     float heightPreset = 100;
 
-    engine::Vec2 GetBannerSize(float canvasWidth) const { return {lengthRation * std::trunc(canvasWidth), heightPreset}; }
+    engine::Vec2 GetBannerSize(float canvasWidth) const {
+      return {lengthRation * std::trunc(canvasWidth), heightPreset};
+    }
   };
   using Presets = std::vector<PromotBannerSizePreset>;
 

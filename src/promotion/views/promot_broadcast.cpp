@@ -9,9 +9,9 @@
 namespace PromotSystem {
 
 COMPONENT(PromotBroadcast, RotatingView,
-          FIELDS(closeWaitForShowDuration, firstCloseButtonDelay, normalCloseButtonDelay, closeButton, closeDelayRoot,
-                 m_txtCloseDelayLeft, requireTypes, textInfoRoot, showStateItems, hideStateItems, m_textInfo,
-                 imageInfos, videoInfos),
+          FIELDS(closeWaitForShowDuration, firstCloseButtonDelay, normalCloseButtonDelay, closeButton,
+                 closeDelayRoot, m_txtCloseDelayLeft, requireTypes, textInfoRoot, showStateItems,
+                 hideStateItems, m_textInfo, imageInfos, videoInfos),
           METHODS(OnClickBroadcast, OnCloseClick));
 
 /// Whether the broadcasts of one sequence of types are open or closed, and since when in game time.
@@ -30,7 +30,8 @@ struct PromotBroadcast::BroadcastControlConfig {
 };
 
 PromotBroadcast::BroadcastControlConfig& PromotBroadcast::GetConfig() const {
-  auto& controlConfigs = engine::RunState<std::map<std::vector<PromotBroadcastType>, BroadcastControlConfig>>();
+  auto& controlConfigs =
+      engine::RunState<std::map<std::vector<PromotBroadcastType>, BroadcastControlConfig>>();
   return controlConfigs[requireTypes];
 }
 

@@ -9,9 +9,10 @@ namespace PromotSystem {
 
 RECORD(PromotDetailFillItem::PromotPlatformTypeFlags, FIELDS(platformType, platformFlags));
 COMPONENT(PromotDetailFillItem, engine::Component,
-          FIELDS(isOfferWallRewardItem, inScreenChecker, onClickEvent, platformFlags, randomShowItems, imageInfos,
-                 videoInfos, rating_value, gameName, rating_ValueText, rating_Count, install, price, offerWallReward,
-                 offerWallDescription, payforDownLoadButtons, freeFlags, freeDownLoadButtons),
+          FIELDS(isOfferWallRewardItem, inScreenChecker, onClickEvent, platformFlags, randomShowItems,
+                 imageInfos, videoInfos, rating_value, gameName, rating_ValueText, rating_Count, install,
+                 price, offerWallReward, offerWallDescription, payforDownLoadButtons, freeFlags,
+                 freeDownLoadButtons),
           METHODS(ReFillInfo, SendClickPromotEvent, OpenPromotItem, InvokeClickEvent));
 
 namespace {
@@ -89,7 +90,8 @@ void PromotDetailFillItem::SetDownLoadButtons(bool isFree) {
 }
 
 void PromotDetailFillItem::SetPlatformType(PromotPlatformType platform) {
-  for (const PromotPlatformTypeFlags& marks : platformFlags) SetActive(marks.platformFlags, marks.platformType == platform);
+  for (const PromotPlatformTypeFlags& marks : platformFlags)
+    SetActive(marks.platformFlags, marks.platformType == platform);
 }
 
 void PromotDetailFillItem::OnFrame() {
@@ -109,12 +111,16 @@ void PromotDetailFillItem::CheckWaitForSendDisplayAction() {
   if (waitForSendDisplayAction && seen) std::exchange(waitForSendDisplayAction, nullptr)();
 }
 
-void PromotDetailFillItem::SendClickPromotEvent() { PromotSystemManagers::Instance()->statistics.AddClickEvent(Shown()); }
+void PromotDetailFillItem::SendClickPromotEvent() {
+  PromotSystemManagers::Instance()->statistics.AddClickEvent(Shown());
+}
 
 void PromotDetailFillItem::OpenPromotItem() {
   if (gameInfo) PromotPlatform::OpenMarketPage(gameInfo->url);
 }
 
-ShownCard PromotDetailFillItem::Shown() const { return {gameInfo, resource_ids, this, isOfferWallRewardItem}; }
+ShownCard PromotDetailFillItem::Shown() const {
+  return {gameInfo, resource_ids, this, isOfferWallRewardItem};
+}
 
 }  // namespace PromotSystem

@@ -14,7 +14,8 @@ bool IsOnScreen(const ObjectRef& point) {
   if (!point) return false;
   const engine::Vec2 screenPoint = engine::LocalToScreen(*point, engine::Vec2(0));
   const engine::Vec2 screenSize = engine::TheScreen().Size();
-  return screenPoint.x > 0 && screenPoint.x < screenSize.x && screenPoint.y > 0 && screenPoint.y < screenSize.y;
+  return screenPoint.x > 0 && screenPoint.x < screenSize.x && screenPoint.y > 0 &&
+         screenPoint.y < screenSize.y;
 }
 
 }  // namespace

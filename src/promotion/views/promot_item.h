@@ -57,13 +57,17 @@ class PromotItem : public RotatingView {
 /// A page over the game, in place of the network's interstitial.
 class PromotInterstital : public PromotItem {
   bool IsPromotInfoReady() override { return Games().IsPromotInterstitialReady(); }
-  GamePtr GetPromotInfo(const GamePtr& cullItem) override { return Games().GetPromotInterstitialInfo(cullItem); }
+  GamePtr GetPromotInfo(const GamePtr& cullItem) override {
+    return Games().GetPromotInterstitialInfo(cullItem);
+  }
 };
 
 /// The interstitial whose picture fills the screen.
 class PromotFullScreenInterstital : public PromotItem {
   bool IsPromotInfoReady() override { return Games().IsPromotFullScreenInterstitialReady(); }
-  GamePtr GetPromotInfo(const GamePtr& cullItem) override { return Games().GetPromotFullScreenInterstitialInfo(cullItem); }
+  GamePtr GetPromotInfo(const GamePtr& cullItem) override {
+    return Games().GetPromotFullScreenInterstitialInfo(cullItem);
+  }
 };
 
 /// Shows a game that has a short video.
@@ -79,7 +83,9 @@ class PromotItem_UnSpecialItem : public PromotItem {
 
  private:
   bool IsPromotInfoReady() override { return Games().IsPromotResourceReady(targetGroup, resourceTypes); }
-  GamePtr GetPromotInfo(const GamePtr& cullItem) override { return Games().GetPromotResourceInfo(targetGroup, resourceTypes, cullItem); }
+  GamePtr GetPromotInfo(const GamePtr& cullItem) override {
+    return Games().GetPromotResourceInfo(targetGroup, resourceTypes, cullItem);
+  }
 
   PromotedGames::ReadyInfoPtr targetGroup;
 };

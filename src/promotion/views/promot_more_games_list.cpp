@@ -14,9 +14,9 @@ namespace PromotSystem {
 
 RECORD(PromotMoreGamesList::ResourceReadyConfig, FIELDS(gameCount, resourceTypes));
 COMPONENT(PromotMoreGamesList, engine::Component,
-          FIELDS(gameTitles, allowEscapeToClose, destroyToClose, timeFreezer, hideItemDelay, rootItem, canvasOrientation,
-                 forceWaitSplashAdDelay, defaultMaxTimeout, requireResourceReady, landscapeResourceReadyConfig,
-                 portraitResourceReadyConfig),
+          FIELDS(gameTitles, allowEscapeToClose, destroyToClose, timeFreezer, hideItemDelay, rootItem,
+                 canvasOrientation, forceWaitSplashAdDelay, defaultMaxTimeout, requireResourceReady,
+                 landscapeResourceReadyConfig, portraitResourceReadyConfig),
           METHODS(CloseGameList));
 
 using engine::ToText;
@@ -66,7 +66,8 @@ bool PromotMoreGamesList::readyToShow() {
 
 void PromotMoreGamesList::CheckGameListReadyToShow() {
   bool& wasReady = engine::RunState<Readiness>().cachePreReadyToShow;
-  _readyToShow = wasReady = Manager().games.hasLoadPromotGameList() && (wasReady || CheckGameResouceReadyCondition());
+  _readyToShow = wasReady =
+      Manager().games.hasLoadPromotGameList() && (wasReady || CheckGameResouceReadyCondition());
 }
 
 bool PromotMoreGamesList::CheckGameResouceReadyCondition() const {
@@ -74,7 +75,8 @@ bool PromotMoreGamesList::CheckGameResouceReadyCondition() const {
   PromotedGames& games = Manager().games;
   const auto isMet = [&](const ResourceReadyConfig& config) {
     return config.gameCount <= 0 || config.resourceTypes.empty() ||
-           games.IsPromotResourceReady(std::min(config.gameCount, games.promotGamesCount()), config.resourceTypes);
+           games.IsPromotResourceReady(std::min(config.gameCount, games.promotGamesCount()),
+                                       config.resourceTypes);
   };
   const bool upright = PromotOrientationManager::screenDirection() == ScreenOrientation::Portrait;
   return std::ranges::all_of(upright ? portraitResourceReadyConfig : landscapeResourceReadyConfig, isMet);
@@ -91,17 +93,21 @@ void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeoutDuratio) {
   object->SetActive(inCheckShowTimeoutCondition);
 }
 
-void PromotMoreGamesList::ShowAndCheckAfterTimeout(Callback success, Callback fail, bool checkAllowMoregameInterstitial, bool checkSpalshAd) {
+void PromotMoreGamesList::ShowAndCheckAfterTimeout(Callback success, Callback fail,
+                                                   bool checkAllowMoregameInterstitial, bool checkSpalshAd) {
   ShowAndCheck(std::move(success), std::move(fail), false, checkAllowMoregameInterstitial, checkSpalshAd);
 }
 
-void PromotMoreGamesList::ShowAndCheckRightNow(Callback success, Callback fail, bool checkAllowMoregameInterstitial) {
+void PromotMoreGamesList::ShowAndCheckRightNow(Callback success, Callback fail,
+                                               bool checkAllowMoregameInterstitial) {
   ShowAndCheck(std::move(success), std::move(fail), true, checkAllowMoregameInterstitial, false);
 }
 
-void PromotMoreGamesList::ShowAndCheck(Callback success, Callback fail, bool forceTimeOut, bool checkAllowMoregameInterstitial, bool checkSpalshAd) {
+void PromotMoreGamesList::ShowAndCheck(Callback success, Callback fail, bool forceTimeOut,
+                                       bool checkAllowMoregameInterstitial, bool checkSpalshAd) {
   PromotDebug::LogToDoTestInfo(fmt::format(
-      "ShowAndCheck,  forceTimeOut:({0}), checkAllowMoregameInterstitial:({1}). successCallback:{2}. showFailCallback:({3})",
+      "ShowAndCheck,  forceTimeOut:({0}), checkAllowMoregameInterstitial:({1}). successCallback:{2}. "
+      "showFailCallback:({3})",
       ToText(forceTimeOut), ToText(checkAllowMoregameInterstitial), Describe(success), Describe(fail)));
   StopRoutines();  // the last request's hiding must not take this one with it
   _showSuccessCallback = std::move(success);
@@ -128,7 +134,8 @@ void PromotMoreGamesList::OnFrame() {
     inCheckShowTimeoutCondition = !_readyToShow && currentCheckTime <= startCheckTime + currentMaxTimeout;
   }
   if (!inCheckShowTimeoutCondition && !waitForOtherAction) ServeRequest();
-  if (allowEscapeToClose && InShowingPromotMoregameList() && engine::Input().WentDown(engine::Key::Escape)) CloseGameList();
+  if (allowEscapeToClose && InShowingPromotMoregameList() && engine::Input().WentDown(engine::Key::Escape))
+    CloseGameList();
 }
 
 void PromotMoreGamesList::ServeRequest() {
@@ -144,7 +151,8 @@ bool PromotMoreGamesList::WaitsForSplashAd() {
     forceWaitSplashAdDuration += 2 * delay;
     PromotDebug::LogToDoTestInfo(
         "check load SplashAd state." + DescribeWaits() +
-        fmt::format("\n     _readyToShow:({0}), IsInterstitialHouseAdReady:({1}), IsFullScreenInterstitialHouseAdReady:({2}), IsInterstitialAdReady:({3})",
+        fmt::format("\n     _readyToShow:({0}), IsInterstitialHouseAdReady:({1}), "
+                    "IsFullScreenInterstitialHouseAdReady:({2}), IsInterstitialAdReady:({3})",
                     ToText(_readyToShow), ToText(houseAd), ToText(fullScreenHouseAd), ToText(networkAd)));
   } else {
     forceWaitSplashAdDuration += engine::Time().step;
@@ -172,7 +180,8 @@ void PromotMoreGamesList::CloseGameList() {
   _showSuccessCallback = _showFailCallback = nullptr;
   inCheckShowTimeoutCondition = needCheckAllowMoreGameInsterstitial = needCheckAllowSplashAd = false;
   if (callback) {
-    PromotDebug::Guard(fmt::format(" Close Game List{} Callback Exception : ", success ? " Success" : " Fail "), callback);
+    PromotDebug::Guard(
+        fmt::format(" Close Game List{} Callback Exception : ", success ? " Success" : " Fail "), callback);
   }
   waitForOtherAction = true;
   if (timeFreezer) timeFreezer->UnFreezeTime();
@@ -199,19 +208,25 @@ void PromotMoreGamesList::HideItems() {
 void PromotMoreGamesList::LogClose(bool success, const Callback& callback) const {
   const bool enabled = Manager().flags.enableMoreGameInsterstitial();
   PromotDebug::Log("CloseGameList." + DescribeWaits());
-  PromotDebug::Log(
-      fmt::format("CloseGameList, successFlag ({0}), closeCallback Action:({1})", ToText(success), Describe(callback)) +
-      fmt::format("\n    disableMoreGameInstertitial:({0})", ToText(needCheckAllowMoreGameInsterstitial && !enabled)) +
-      fmt::format("\n    needCheckAllowMoreGameInsterstitial:({0})", ToText(needCheckAllowMoreGameInsterstitial)) +
-      fmt::format("\n    enableMoreGameInsterstitial:({0})", ToText(enabled)) +
-      fmt::format("\n    needCheckAllowSplashAd:({0})", ToText(needCheckAllowSplashAd)));
+  PromotDebug::Log(fmt::format("CloseGameList, successFlag ({0}), closeCallback Action:({1})",
+                               ToText(success), Describe(callback)) +
+                   fmt::format("\n    disableMoreGameInstertitial:({0})",
+                               ToText(needCheckAllowMoreGameInsterstitial && !enabled)) +
+                   fmt::format("\n    needCheckAllowMoreGameInsterstitial:({0})",
+                               ToText(needCheckAllowMoreGameInsterstitial)) +
+                   fmt::format("\n    enableMoreGameInsterstitial:({0})", ToText(enabled)) +
+                   fmt::format("\n    needCheckAllowSplashAd:({0})", ToText(needCheckAllowSplashAd)));
 }
 
 std::string PromotMoreGamesList::DescribeWaits() const {
-  return fmt::format("    _readyToShow:({0}), startCheckTime:({1}), currentMaxTimeout:({2}), currentCheckTime:({3})",
-                     ToText(_readyToShow), startCheckTime, currentMaxTimeout, currentCheckTime) +
-         fmt::format("\n     _readyToShow:({0}), forceWaitSplashAdDuration:({1}), forceWaitSplashAdDelay:({2}), needCheckAllowSplashAd:({3})",
-                     ToText(_readyToShow), forceWaitSplashAdDuration, forceWaitSplashAdDelay, ToText(needCheckAllowSplashAd));
+  return fmt::format(
+             "    _readyToShow:({0}), startCheckTime:({1}), currentMaxTimeout:({2}), currentCheckTime:({3})",
+             ToText(_readyToShow), startCheckTime, currentMaxTimeout, currentCheckTime) +
+         fmt::format(
+             "\n     _readyToShow:({0}), forceWaitSplashAdDuration:({1}), forceWaitSplashAdDelay:({2}), "
+             "needCheckAllowSplashAd:({3})",
+             ToText(_readyToShow), forceWaitSplashAdDuration, forceWaitSplashAdDelay,
+             ToText(needCheckAllowSplashAd));
 }
 
 }  // namespace PromotSystem

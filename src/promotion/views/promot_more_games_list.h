@@ -58,8 +58,10 @@ class PromotMoreGamesList : public engine::Component {
   void InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
   void InitWithCheckTimeout(float maxTimeoutDuratio);
   /// One of the callbacks runs, `success` if the list was shown, unless a later request takes their place.
-  void ShowAndCheck(Callback success, Callback fail, bool forceTimeOut, bool checkAllowMoregameInterstitial, bool checkSpalshAd);
-  void ShowAndCheckAfterTimeout(Callback success, Callback fail, bool checkAllowMoregameInterstitial, bool checkSpalshAd);
+  void ShowAndCheck(Callback success, Callback fail, bool forceTimeOut, bool checkAllowMoregameInterstitial,
+                    bool checkSpalshAd);
+  void ShowAndCheckAfterTimeout(Callback success, Callback fail, bool checkAllowMoregameInterstitial,
+                                bool checkSpalshAd);
   void ShowAndCheckRightNow(Callback success, Callback fail, bool checkAllowMoregameInterstitial);
   void CloseGameList();
 

@@ -7,12 +7,13 @@
 namespace PromotSystem {
 
 COMPONENT(PromotMoregameTapButton, engine::Component,
-          FIELDS(onClickEvent, stateImage, onStateSprite, offStateSprite, stateLable, onStateLableColor, offStateLableColor),
+          FIELDS(onClickEvent, stateImage, onStateSprite, offStateSprite, stateLable, onStateLableColor,
+                 offStateLableColor),
           METHODS(InvokeClickEvent));
 RECORD(PromotMoregamesTap, FIELDS(tapIndex, disactiveInHide, tapButton, tapWindow, scrollList));
 COMPONENT(PromotMoregames, engine::Component,
-          FIELDS(destroyToClose, hideTweenType, showTweenType, tweenDuration, leftSideHideTransform, centerShowTransform,
-                 rightSideHideTransform, currentTap, taps),
+          FIELDS(destroyToClose, hideTweenType, showTweenType, tweenDuration, leftSideHideTransform,
+                 centerShowTransform, rightSideHideTransform, currentTap, taps),
           METHODS(OnTapClick, CaculateScrollContentSize, Close));
 
 void PromotMoregameTapButton::SetButtonStateView(bool on) {
@@ -36,12 +37,14 @@ void PromotMoregames::InitTapWindows() {
   const auto firstButton = std::exchange(currentTap, {}).tapButton;
   const PromotMoregamesTap* initTap = firstButton ? GetTapByButton(firstButton) : &taps.front();
   for (const PromotMoregamesTap& tap : taps) {
-    if (&tap != initTap) Slide{{}, tap.tapWindow, leftSideHideTransform->AnchoredPosition(), tap.disactiveInHide}.Finish();
+    if (&tap != initTap)
+      Slide{{}, tap.tapWindow, leftSideHideTransform->AnchoredPosition(), tap.disactiveInHide}.Finish();
   }
   if (initTap) ChangeToTap(*initTap, /*withoutTween=*/true);
 }
 
-const PromotMoregamesTap* PromotMoregames::GetTapByButton(const engine::Ref<PromotMoregameTapButton>& tapButton) const {
+const PromotMoregamesTap* PromotMoregames::GetTapByButton(
+    const engine::Ref<PromotMoregameTapButton>& tapButton) const {
   const auto found = std::ranges::find(taps, tapButton, &PromotMoregamesTap::tapButton);
   return found == taps.end() ? nullptr : &*found;
 }

@@ -12,7 +12,8 @@ COMPONENT(PromotOfferWallRewardRegister, engine::Component, FIELDS(OnOfferWallRe
 
 void PromotOfferWallButton::CheckButtonState() {
   const bool offerWallFlag = PromotOfferWallList::CheckAllowOfferWallButton();
-  const bool waitCliamStateFlag = PromotOfferWallList::CheckNeedClaimReward(/*requireHasAddRewardEvent=*/true);
+  const bool waitCliamStateFlag =
+      PromotOfferWallList::CheckNeedClaimReward(/*requireHasAddRewardEvent=*/true);
   SetActive(childRootItem, offerWallFlag);
   if (rootLayoutElement) rootLayoutElement->ignoreLayout = !offerWallFlag;
   SetActive(waitCliamRewardStateItems, waitCliamStateFlag);

@@ -8,7 +8,8 @@
 
 namespace PromotSystem {
 
-COMPONENT(PromotOfferWallList, engine::Component, FIELDS(allowEscapeToClose, destroyToClose, rootItem), METHODS(Show, Close));
+COMPONENT(PromotOfferWallList, engine::Component, FIELDS(allowEscapeToClose, destroyToClose, rootItem),
+          METHODS(Show, Close));
 
 engine::Ref<PromotOfferWallList> PromotOfferWallList::Instance() {
   auto& instance = engine::Remembered<PromotOfferWallList>();
@@ -39,8 +40,9 @@ void PromotOfferWallList::OnAppFocus(bool focused) {
 
 void PromotOfferWallList::CheckAutoClose() {
   const bool rewardWaits = CheckNeedClaimReward(/*requireHasAddRewardEvent=*/false);
-  PromotDebug::Log(fmt::format("PromotOfferWallList.CheckAutoClose. inShowingFlag:({0}), waitForClaimFlag:({1})",
-                               engine::ToText(IsInShowing()), engine::ToText(rewardWaits)));
+  PromotDebug::Log(
+      fmt::format("PromotOfferWallList.CheckAutoClose. inShowingFlag:({0}), waitForClaimFlag:({1})",
+                  engine::ToText(IsInShowing()), engine::ToText(rewardWaits)));
   if (!IsInShowing() || !rewardWaits) return;
   Close();
   PromotSystemManagers::Instance()->CheckAndRemoveInstallGames();

@@ -9,10 +9,11 @@ namespace PromotSystem {
 
 ENUM(PromotScrollList::ScrollbarValueType, ZeroToOne, OneToZero);
 COMPONENT(PromotScrollList, engine::Component,
-          FIELDS(maxCountLimit, showDebugLog, limitMinShowAreaSize, isOfferWallRewardItem, cullEmptyOfferWallReward,
-                 resourceTypes, scrollRect, scrollbarValueType, itemParent, layoutGroup, itemTemplate,
-                 layoutElementPreset, minAreaEmptySpaceItemTemplate, emptyItemFlags, hasItemsFlags,
-                 loadingMoreContentFlags, dragToLoadMoreContentFlags, hasLoadAllContentFlags, additionElements),
+          FIELDS(maxCountLimit, showDebugLog, limitMinShowAreaSize, isOfferWallRewardItem,
+                 cullEmptyOfferWallReward, resourceTypes, scrollRect, scrollbarValueType, itemParent,
+                 layoutGroup, itemTemplate, layoutElementPreset, minAreaEmptySpaceItemTemplate,
+                 emptyItemFlags, hasItemsFlags, loadingMoreContentFlags, dragToLoadMoreContentFlags,
+                 hasLoadAllContentFlags, additionElements),
           METHODS(LoadNextPage, LoadNextPageAtEnd, CaculateScrollContentSize, ScrollToStart, ScrollToEnd,
                   ScrollPageOffset, ScrollToPosition));
 COMPONENT(PromotScrollList_PromotGames, PromotScrollList);
@@ -69,7 +70,8 @@ void PromotScrollList::CheckCullEmptyOfferWallReward(GameList& games) const {
 void PromotScrollList::CheckCullNotMatchResourceTypes(GameList& games) const {
   std::erase_if(games, [this](const GamePtr& game) {
     if (game->ContainTargetResourceTypes(resourceTypes)) return false;
-    PromotDebug::LogWarning(fmt::format("{0} didn't match require resource types:({1})", game->ToString(), resourceTypes.size()));
+    PromotDebug::LogWarning(
+        fmt::format("{0} didn't match require resource types:({1})", game->ToString(), resourceTypes.size()));
     return true;
   });
 }
@@ -100,9 +102,10 @@ void PromotScrollList::UpdateScrollSizeState() {
 void PromotScrollList_PromotGames::Init() {
   PromotScrollList::Init();
   if (!MayRequest()) return;
-  request = PromotSystemManagers::Instance()->pages.GetPromotGameInfos(object, [this](const GameList& games, bool failed) {
-    if (!failed) SetInfos(games);
-  });
+  request = PromotSystemManagers::Instance()->pages.GetPromotGameInfos(
+      object, [this](const GameList& games, bool failed) {
+        if (!failed) SetInfos(games);
+      });
 }
 
 void PromotScrollList_UnPromotGames::Init() {

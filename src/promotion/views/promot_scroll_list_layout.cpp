@@ -29,13 +29,16 @@ void PromotScrollList::CaculateScrollContentSize() {
   const Lines lines = ArrangeLines();
   const int along = IndexOf(lines.axis);
   const int lineCount = (static_cast<int>(infos.size()) + lines.perLine - 1) / lines.perLine;
-  float length = GetMinLayoutSize(lineCount, CardSize()[along], lines.spacing, layoutGroup->padding.Total()[along]) +
-                 CaculateAdditionLayoutSize(lines.axis);
+  float length =
+      GetMinLayoutSize(lineCount, CardSize()[along], lines.spacing, layoutGroup->padding.Total()[along]) +
+      CaculateAdditionLayoutSize(lines.axis);
   const int fillers = limitMinShowAreaSize ? CaculateEmptySpaceElement(lines, length) : 0;
   SetSizeWithCurrentAnchors(lines.axis, length);
   MakeFillers(fillers);
   if (showDebugLog) {
-    PromotDebug::Log(fmt::format("lines:{} of {}, size:{}, emptySpaceInfo  requireEmptyCount:{}", lineCount, lines.perLine, length, fillers), this);
+    PromotDebug::Log(fmt::format("lines:{} of {}, size:{}, emptySpaceInfo  requireEmptyCount:{}", lineCount,
+                                 lines.perLine, length, fillers),
+                     this);
   }
 }
 
@@ -49,7 +52,8 @@ PromotScrollList::Lines PromotScrollList::ArrangeLines() {
   const UiAxis axis = scrollRect->horizontal ? UiAxis::Horizontal : UiAxis::Vertical;
   const int across = 1 - IndexOf(axis);
   return {axis, grid.spacing[IndexOf(axis)],
-          GetMaxElementCount(itemParent->Size()[across], grid.cellSize[across], grid.spacing[across], grid.padding.Total()[across])};
+          GetMaxElementCount(itemParent->Size()[across], grid.cellSize[across], grid.spacing[across],
+                             grid.padding.Total()[across])};
 }
 
 int PromotScrollList::CaculateEmptySpaceElement(const Lines& lines, float& length) const {
@@ -93,7 +97,8 @@ void PromotScrollList::SetSizeWithCurrentAnchors(UiAxis axis, float length) {
 void PromotScrollList::MakeFillers(int count) {
   if (!minAreaEmptySpaceItemTemplate) return;
   MakeItems(minAreaEmptySpaceItems, minAreaEmptySpaceItemTemplate, count, itemParent->object);
-  for (const auto& filler : minAreaEmptySpaceItems) filler->object->SetSiblingIndex(itemParent->object->ChildCount());
+  for (const auto& filler : minAreaEmptySpaceItems)
+    filler->object->SetSiblingIndex(itemParent->object->ChildCount());
 }
 
 engine::Ref<engine::Scrollbar> PromotScrollList::scrollbar() const {
@@ -110,7 +115,9 @@ void PromotScrollList::ScrollPageOffset(int pageStep) {
 void PromotScrollList::ScrollToPosition(float value) {
   const auto bar = scrollbar();
   if (!bar) return;
-  tween::Value(bar, [bar] { return bar->value; }, [bar](float now) { bar->SetValue(now); }, value, kScrollSeconds).Unscaled();
+  tween::Value(
+      bar, [bar] { return bar->value; }, [bar](float now) { bar->SetValue(now); }, value, kScrollSeconds)
+      .Unscaled();
 }
 
 }  // namespace PromotSystem

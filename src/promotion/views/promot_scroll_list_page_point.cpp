@@ -5,9 +5,9 @@
 namespace PromotSystem {
 
 COMPONENT(PromotScrollListPagePoint, engine::Component,
-          FIELDS(scrollPageSelect, alwayFreshPointState, spriteChangeState, useNativeSize, spriteOn, spriteOff,
-                 colorChangeState, colorOn, colorOff, setPointPosiiton, alwaySetPointPosition, pointOffset,
-                 positionAlignment, pointTemplate, pointParent),
+          FIELDS(scrollPageSelect, alwayFreshPointState, spriteChangeState, useNativeSize, spriteOn,
+                 spriteOff, colorChangeState, colorOn, colorOff, setPointPosiiton, alwaySetPointPosition,
+                 pointOffset, positionAlignment, pointTemplate, pointParent),
           METHODS(FreshPointIndex, FreshPositions));
 COMPONENT(PromotScrollListPagePointArea, engine::Component,
           FIELDS(displayCount, minArrowFlag, maxArrowFlag, minHidePoint, maxHidePoint, pagePoint, pageRect));
@@ -20,7 +20,8 @@ void PromotScrollListPagePoint::OnFrame() {
 void PromotScrollListPagePoint::FreshPointIndex() {
   if (!scrollPageSelect) return;
   if (prePointCount != pageCount() || std::ranges::count(pointList, nullptr) > 0) MakePoints();
-  for (int page = 0; page < std::ssize(pointList); ++page) SetPointState(*pointList[page], page == nowPageIndex());
+  for (int page = 0; page < std::ssize(pointList); ++page)
+    SetPointState(*pointList[page], page == nowPageIndex());
 }
 
 void PromotScrollListPagePoint::MakePoints() {
@@ -43,7 +44,8 @@ void PromotScrollListPagePoint::SetPointState(engine::Image& point, bool on) con
 
 void PromotScrollListPagePoint::FreshPositions() {
   if (!scrollPageSelect || !setPointPosiiton) return;
-  engine::Vec2 position = -pointOffset * static_cast<float>(pageCount() - 1) * engine::ShareOf(positionAlignment);
+  engine::Vec2 position =
+      -pointOffset * static_cast<float>(pageCount() - 1) * engine::ShareOf(positionAlignment);
   for (const auto& point : pointList) {
     if (point) point->Get<engine::Rect>()->SetAnchoredPosition(position);
     position += pointOffset;
@@ -75,7 +77,8 @@ void PromotScrollListPagePointArea::SlideRow() {
   const int page = pagePoint->nowPageIndex();
   firstShown_ = engine::Clamp(engine::Clamp(firstShown_, page - displayCount + 1, page), 0, countOffset);
   engine::Vec2 position = pageRect->AnchoredPosition();
-  position[engine::IndexOf(axisDirection)] = pointOffset * static_cast<float>(countOffset - 2 * firstShown_) / 2;
+  position[engine::IndexOf(axisDirection)] =
+      pointOffset * static_cast<float>(countOffset - 2 * firstShown_) / 2;
   pageRect->SetAnchoredPosition(position);
 }
 

@@ -5,8 +5,8 @@
 namespace PromotSystem {
 
 COMPONENT(PromotScrollListPageSelect, shell::SteppedPageSelect,
-          FIELDS(pageChangeEvent, scrollList, _scrollRect, pageElementCount, pageOffset, forceLinerMoveTime, smoothTime,
-                 quickPageStepDuration, quickPageStepMinOffset),
+          FIELDS(pageChangeEvent, scrollList, _scrollRect, pageElementCount, pageOffset, forceLinerMoveTime,
+                 smoothTime, quickPageStepDuration, quickPageStepMinOffset),
           METHODS(SetAndClampNowPageIndex, PageStep, FixToPagePosition, TriggerPageChangeEvent));
 
 namespace {
@@ -28,11 +28,13 @@ void PromotScrollListPageSelect::Init() {
   if (initOffset) return;
   engine::ScrollView& view = *scrollRect();
   if (std::exchange(view.inertia, false)) {
-    engine::LogError("{}: a paged list must have its inertia off ->{}", view.object->name, engine::Time().real);
+    engine::LogError("{}: a paged list must have its inertia off ->{}", view.object->name,
+                     engine::Time().real);
   }
   if (view.ends == engine::ScrollEnds::Elastic) {
     view.ends = engine::ScrollEnds::Free;
-    engine::LogError("{}: a paged list may not have elastic ends ->{}", view.object->name, engine::Time().real);
+    engine::LogError("{}: a paged list may not have elastic ends ->{}", view.object->name,
+                     engine::Time().real);
   }
   initOffset = view.content->AnchoredPosition()[Axis()];
   TriggerPageChangeEvent();
@@ -84,7 +86,8 @@ void PromotScrollListPageSelect::OnDrag(const engine::PointerEvent& event) {
 void PromotScrollListPageSelect::OnEndDrag(const engine::PointerEvent&) {
   if (!std::exchange(dragging, false)) return;
   const float moveOffset = GetMoveOffset();
-  const bool flicked = nowPointDownTime < quickPageStepDuration && std::abs(moveOffset) >= quickPageStepMinOffset;
+  const bool flicked =
+      nowPointDownTime < quickPageStepDuration && std::abs(moveOffset) >= quickPageStepMinOffset;
   if (flicked && nowPage == oldPage) PageStep(moveOffset * pageOffset > 0 ? 1 : -1);
 }
 

@@ -20,7 +20,9 @@ class PromotScrollListPageSelect : public shell::SteppedPageSelect, public engin
   float quickPageStepDuration = 0.25f;  ///< a drag that is shorter than this
   float quickPageStepMinOffset = 30;    ///< and at least this long turns a page
 
-  engine::Ref<engine::ScrollView> scrollRect() const { return scrollList ? scrollList->scrollRect : _scrollRect; }
+  engine::Ref<engine::ScrollView> scrollRect() const {
+    return scrollList ? scrollList->scrollRect : _scrollRect;
+  }
   /// How far the content is from where it started.
   float nowValue();
   bool inSnapingPosition() { return dragging || nowValue() != NowPageValue(); }

@@ -11,10 +11,11 @@ namespace PromotSystem {
 COMPONENT(PromotVideoPlayerStates, engine::Component,
           FIELDS(availableBehaviours, unAvailableBehaviours, availableItems, unAvailableItems));
 COMPONENT(PromotVideoPlayer, engine::Component,
-          FIELDS(_mute, videoFilePath, loadFaceAnimation, videoRawImage, videoCtrl, playerState, empty_VideoTexture),
+          FIELDS(_mute, videoFilePath, loadFaceAnimation, videoRawImage, videoCtrl, playerState,
+                 empty_VideoTexture),
           METHODS(SetVideoFilePath, PlayVideo, SetMuted, FreshMuteState));
-ENUM(PromotVideoAspectAdjust::AspectAdjustType, NoScaling, FitVertically, FitHorizontally, FitInside, FitOutside,
-     FitBetweenInsideAndOutSide);
+ENUM(PromotVideoAspectAdjust::AspectAdjustType, NoScaling, FitVertically, FitHorizontally, FitInside,
+     FitOutside, FitBetweenInsideAndOutSide);
 COMPONENT(PromotVideoAspectAdjust, engine::Component,
           FIELDS(adjustType, videoSourceSize, limitAreaRect, videoPlayer, videoImage, spriteImage));
 
@@ -28,7 +29,8 @@ using AspectAdjustType = PromotVideoAspectAdjust::AspectAdjustType;
 std::string InnerCacheFolder() { return PromotCache::SelfCacheDir() + "cachePromot/"; }
 
 bool IsInOwnFolder(const std::string& path) {
-  return path.starts_with(PromotCache::SelfCacheDir()) || path.starts_with(engine::TheDevice().StreamingFolder().string());
+  return path.starts_with(PromotCache::SelfCacheDir()) ||
+         path.starts_with(engine::TheDevice().StreamingFolder().string());
 }
 
 engine::Ref<engine::AudioSource> SoundOf(const engine::Ref<engine::VideoPlayer>& player) {
@@ -91,14 +93,16 @@ std::string PromotVideoPlayer::CheckCopyVideoFile(const std::string& originPath)
     if (!files::Exists(innerPath)) files::Copy(originPath, innerPath);  // never seen half written
     return innerPath;
   } catch (const files::Error& failure) {
-    PromotDebug::LogError("PromotCache --> Copy File from " + originPath + " To InnerCache :" + innerPath + " Error. -> " + failure.what());
+    PromotDebug::LogError("PromotCache --> Copy File from " + originPath + " To InnerCache :" + innerPath +
+                          " Error. -> " + failure.what());
     return originPath;
   }
 }
 
 void PromotVideoPlayer::SetVideoFilePath(const std::string& path) {
   videoFilePath = CheckCopyVideoFile(path);
-  if (!videoFilePath.empty() && !IsInOwnFolder(videoFilePath)) videoFilePath.insert(0, PromotCache::filePathHead);
+  if (!videoFilePath.empty() && !IsInOwnFolder(videoFilePath))
+    videoFilePath.insert(0, PromotCache::filePathHead);
   PlayVideo();
 }
 
@@ -115,7 +119,8 @@ void PromotVideoPlayer::PlayVideo() {
 
 void PromotVideoPlayer::FreshState() {
   if (!empty_VideoTexture) {
-    empty_VideoTexture = std::make_shared<engine::Texture>(engine::Bitmap(1, 1, engine::Pixel::From(engine::kBlack)));
+    empty_VideoTexture =
+        std::make_shared<engine::Texture>(engine::Bitmap(1, 1, engine::Pixel::From(engine::kBlack)));
   }
   const bool available = !videoFilePath.empty();
   const bool hasFrame = available && isPlaying() && videoCtrl->Picture();
@@ -147,7 +152,8 @@ void PromotVideoAspectAdjust::FreshImageSize() {
   constexpr float kRoundingError = 0.001f;  // must not add a whole unit
   if (const auto texture = sourceTexture()) videoSourceSize = texture->Size();
   const Vec2 sizeScale = ScaleFor(adjustType, limitAreaRect->Size() / videoSourceSize);
-  if (const auto target = adjustTargetRect()) target->SetSize(glm::ceil(videoSourceSize * sizeScale - kRoundingError));
+  if (const auto target = adjustTargetRect())
+    target->SetSize(glm::ceil(videoSourceSize * sizeScale - kRoundingError));
 }
 
 }  // namespace PromotSystem

@@ -21,7 +21,7 @@ class PromotVideoPlayerStates : public engine::Component {
 class PromotVideoPlayer : public engine::Component {
  public:
   bool _mute = false;
-  std::string videoFilePath;                              ///< "" for no video
+  std::string videoFilePath;                             ///< "" for no video
   engine::Ref<shell::ColorAnimation> loadFaceAnimation;  ///< restarts with each video
   engine::Ref<engine::RawImage> videoRawImage;
   engine::Ref<engine::VideoPlayer> videoCtrl;  ///< by default one on or below this object, or a new one
@@ -52,7 +52,14 @@ class PromotVideoPlayer : public engine::Component {
 /// Sizes the image of a video, or of a sprite, for the area that it is given.
 class PromotVideoAspectAdjust : public engine::Component {
  public:
-  enum class AspectAdjustType { NoScaling, FitVertically, FitHorizontally, FitInside, FitOutside, FitBetweenInsideAndOutSide };
+  enum class AspectAdjustType {
+    NoScaling,
+    FitVertically,
+    FitHorizontally,
+    FitInside,
+    FitOutside,
+    FitBetweenInsideAndOutSide
+  };
 
   AspectAdjustType adjustType = AspectAdjustType::NoScaling;  ///< `NoScaling` stretches it over the area
   engine::Vec2 videoSourceSize{100};                          ///< kept while there is no picture

@@ -33,7 +33,8 @@ void SetText(const engine::Ref<Label>& label, const std::string& text) {
 
 /// Keeps exactly `count` copies of `model` active under `parent`. Those left over wait, inactive, for later.
 template <class T>
-void MakeItems(std::vector<engine::Ref<T>>& items, const engine::Ref<T>& model, int count, const ObjectRef& parent) {
+void MakeItems(std::vector<engine::Ref<T>>& items, const engine::Ref<T>& model, int count,
+               const ObjectRef& parent) {
   std::erase_if(items, [](const engine::Ref<T>& item) { return !item; });
   if (model->object->Parent()) model->object->SetActive(false);
   while (std::ssize(items) < count) items.push_back(engine::Instantiate(model, {.parent = parent}));

@@ -41,7 +41,9 @@ void SDKManager::OnCreated() {
   PromotSystemManagers::Instance()->Init(DeviceInfo::GetLocationZoneName(), DeviceInfo::GetLanguage());
   engine::RunState<PromotSystem::InterstitialReadiness>().ask = [] {
     const SDKManager& ads = *Instance();
-    return PromotSystem::InterstitialReadiness::Answers{ads.IsInterstitialHouseAdReady(), ads.IsFullScreenInterstitialHouseAdReady(), ads.IsInterstitialAdReady()};
+    return PromotSystem::InterstitialReadiness::Answers{ads.IsInterstitialHouseAdReady(),
+                                                        ads.IsFullScreenInterstitialHouseAdReady(),
+                                                        ads.IsInterstitialAdReady()};
   };
   AnalyticsSington::Sington();
   AdNetworkAdsManagers::Instance();
