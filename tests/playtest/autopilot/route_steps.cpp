@@ -4,6 +4,7 @@
 #include "engine/content/parameters.h"
 #include "engine/core/core.h"
 #include "engine/storage/files.h"
+#include "gameplay/actors/ai_car.h"
 #include "playtest/autopilot/pilot.h"
 #include "playtest/commands.h"
 
@@ -33,6 +34,20 @@ engine::Ref<engine::Object> Await(Pilot& pilot, const std::string& name) {
   pilot.WaitUntil([&] { return bool(engine::FindByName(name)); }, name, 40);
   return engine::FindByName(name);
 }
+
+/// Whether a traffic car is on the junction, or will reach it before a long vehicle could get across.
+bool IsTrafficNear(Vec3 junction) {
+  constexpr float kLookOut = 65, kReach = 7;  // metres
+  return std::ranges::any_of(engine::FindAllByType<gameplay::AICar>(), [&](const auto& car) {
+    const Vec3 seen = car->object->ToLocal(junction);
+    return std::abs(seen.x) < kReach && seen.z > -kReach && seen.z < kLookOut;
+  });
+}
+
+ROUTE_STEP("giveWay", [](Pilot& pilot, const Data& step) {
+  const Vec3 junction = LegOf(step, "giveWay").points.at(0);
+  pilot.WaitUntil([&] { return !IsTrafficNear(junction); }, "a gap in the traffic");
+});
 
 ROUTE_STEP("drive", [](Pilot& pilot, const Data& step) { pilot.Drive(LegOf(step, "drive")); });
 ROUTE_STEP("wait", [](Pilot& pilot, const Data& step) { pilot.Wait(step["wait"].AsDouble()); });
