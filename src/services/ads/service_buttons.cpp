@@ -4,7 +4,7 @@
 #include "promotion/views/promot_more_games_list.h"
 #include "services/ads/reward_buttons.h"
 #include "shell/ui/animations/ui_animation.h"
-#include "shell/ui/tweens/ui_tween.h"
+#include "shell/ui/tweens/widget_tween.h"
 
 namespace services {
 
@@ -53,7 +53,7 @@ void MoreGameAnimation::OnFrame() {
 void MoreGameAnimation::Play() {
   isPlaying = true;
   const auto finish = WhileAlive([this] { Finish(); });
-  if (frameAnimation->loop <= 0) return frameAnimation->PlayOnce(finish, /*keepShown=*/true);
+  if (frameAnimation->loop == 0) return frameAnimation->PlayOnce(finish, /*keepShown=*/true);
   frameAnimation->PlayOnce(nullptr, /*keepShown=*/true);
   tween::After(this, kLoopSeconds, finish);
 }
@@ -61,7 +61,7 @@ void MoreGameAnimation::Play() {
 void MoreGameAnimation::Finish() {
   isPlaying = false;
   timer = 0;
-  shell::UITween::ShowTween(uitweenname);
+  Plumeo::Widget::UITween::ShowTween(uitweenname, /*ingorePreState=*/true);
 }
 
 void InterstitialAdStateButton::ToggleActive(const Objects& targets, bool flag) {
