@@ -8,11 +8,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "promotion/core/promot_system_managers.h"
+#include "promotion/views/promot_more_games_list.h"
 #include "services/ads/ad_network_ads_managers.h"
 #include "services/ads/banner_components.h"
 #include "services/ads/reward_buttons.h"
 #include "services/ads/reward_offers.h"
 #include "services/ads/service_buttons.h"
+#include "shell/ui/animations/ui_animation.h"
+#include "shell/ui/tweens/widget_tween.h"
 #include "support/promotion_server.h"
 #include "support/world_test.h"
 
@@ -234,6 +237,37 @@ TEST_F(HouseAds, TheNetworkComesFirstThenTheHouseAndOnlyAtAllowedPositions) {
       Make<InterstitialAdStateButton>("InterstitialAdStateButton: {autoDetectAdStateAndChangeType: false}");
   Frames();
   EXPECT_EQ(std::pair(any->preAdStateFalg, one->preAdStateFalg), std::pair(true, false));
+}
+
+TEST_F(HouseAds, TheMoreGamesListComesBeforeAHouseInterstitialUnlessItIsIgnored) {
+  Start("none", "");
+  const auto list = PromotSystem::PromotMoreGamesList::Instance();
+  ASSERT_TRUE(RunUntil([&] { return list->readyToShow(); }, 10));
+  SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::GameFail, false);
+  Frames(2);
+  EXPECT_TRUE(list->InShowingPromotMoregameList());
+  EXPECT_FALSE(House().InShowingInterstitalTypePromotItem());
+  EXPECT_EQ(Prefs().GetInt("GameFail_house-ad page popup times {0}"), 1);
+
+  SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::GameFail, true);
+  EXPECT_TRUE(House().InShowingInterstitalTypePromotItem());
+}
+
+TEST_F(HouseAds, TheMoreGamesButtonShakesAfterEachAnimationWhileTheListIsReady) {
+  const auto button = Make("Image: {}\nUiAnimation: {aotoPlay: false}");
+  const auto shake = Make<Plumeo::Widget::UITween>("Plumeo.Widget.UITween: {tweenName: MoreGameShake}");
+  int shakes = 0;
+  shake->TweenStartEvent.Listen(shake.Pointer(), [&] { ++shakes; });
+  const auto attention = button->Add<MoreGameAnimation>();
+  attention->frameAnimation = button->Get<shell::UiAnimation>();
+  attention->hasObject = engine::NewObject("Ready");
+  attention->noObject = engine::NewObject("NotReady");
+
+  Start("none", "");
+  ASSERT_TRUE(RunUntil([&] { return shakes == 1; }, 10));
+  EXPECT_FALSE(attention->noObject->IsActive());
+  Seconds(6);
+  EXPECT_EQ(shakes, 2);
 }
 
 TEST_F(HouseAds, TheHouseBannerStandsInWhileTheNetworkLoadsAndWhereItIsForced) {
