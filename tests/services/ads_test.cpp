@@ -3,6 +3,7 @@
 
 #include "engine/ads/stand_in_views.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/settings.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
@@ -251,6 +252,18 @@ TEST_F(HouseAds, TheMoreGamesListComesBeforeAHouseInterstitialUnlessItIsIgnored)
 
   SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::GameFail, true);
   EXPECT_TRUE(House().InShowingInterstitalTypePromotItem());
+}
+
+TEST_F(HouseAds, TheBackKeyThatBringsUpTheListDoesNotCloseIt) {
+  Make("CheckExitGame: {exitGameTemplate: {use: Services/ExitGame}}");
+  Start("none", "");
+  const auto list = PromotSystem::PromotMoreGamesList::Instance();
+  ASSERT_TRUE(RunUntil([&] { return list->readyToShow(); }, 10));
+  for (const bool shown : {true, false}) {
+    for (const bool down : {true, false}) engine::Input().Push(engine::KeyEvent{engine::Key::Escape, down});
+    Seconds(1);
+    EXPECT_EQ(list && list->InShowingPromotMoregameList(), shown);
+  }
 }
 
 TEST_F(HouseAds, TheMoreGamesButtonShakesAfterEachAnimationWhileTheListIsReady) {

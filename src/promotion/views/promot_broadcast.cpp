@@ -37,8 +37,8 @@ PromotBroadcast::BroadcastControlConfig& PromotBroadcast::GetConfig() const {
 
 void PromotBroadcast::OnFirstFrame() {
   if (closeButton) closeButton->onClick.Listen(this, [this] { OnCloseClick(); });
-  CheckControlConfig();
   ToggleShowState(false);
+  CheckControlConfig();  // may find the wait over, and display a broadcast
 }
 
 void PromotBroadcast::OnFrame() {

@@ -134,8 +134,13 @@ void PromotMoreGamesList::OnFrame() {
     inCheckShowTimeoutCondition = !_readyToShow && currentCheckTime <= startCheckTime + currentMaxTimeout;
   }
   if (!inCheckShowTimeoutCondition && !waitForOtherAction) ServeRequest();
-  if (allowEscapeToClose && InShowingPromotMoregameList() && engine::Input().WentDown(engine::Key::Escape))
-    CloseGameList();
+  if (allowEscapeToClose && IsEscaped()) CloseGameList();
+}
+
+// The back key can also be what brings the list up, as the exit dialog's interstitial.
+bool PromotMoreGamesList::IsEscaped() const {
+  return InShowingPromotMoregameList() && shownInFrame_ != engine::Time().frame &&
+         engine::Input().WentDown(engine::Key::Escape);
 }
 
 void PromotMoreGamesList::ServeRequest() {
@@ -169,6 +174,7 @@ bool PromotMoreGamesList::IsRefused() const {
 void PromotMoreGamesList::DisplayGameList() {
   if (IsRefused()) return CloseGameList();
   _readyToShow = true;
+  shownInFrame_ = engine::Time().frame;
   SetActive(rootItem, true);
   object->SetActive(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "promotion/net/game_info.h"
@@ -71,6 +72,7 @@ class PromotMoreGamesList : public engine::Component {
   void InitItems();
   void CheckGameListReadyToShow();
   bool CheckGameResouceReadyCondition() const;
+  bool IsEscaped() const;
   void ServeRequest();
   bool WaitsForSplashAd();
   bool IsRefused() const;
@@ -89,6 +91,7 @@ class PromotMoreGamesList : public engine::Component {
   bool inCheckShowTimeoutCondition = true;
   float currentMaxTimeout = 0;
   double startCheckTime = 0, currentCheckTime = 0;
+  std::int64_t shownInFrame_ = -1;
 };
 
 }  // namespace PromotSystem

@@ -66,8 +66,18 @@ void PromotScrollListPageSelect::CheckAndSetMaxPage() {
 }
 
 void PromotScrollListPageSelect::SetMaxPage(int gameCount) {
-  const int pages = std::max((gameCount - 1) / std::max(pageElementCount, 1) + 1, 1);
+  const int pages = std::max(GetElementPageIndex(gameCount - 1) + 1, 1);
   if (std::exchange(maxPage, pages) != pages) SetAndClampNowPageIndex(nowPage);
+}
+
+void PromotScrollListPageSelect::SetMaxPage(int gameCount, int gamesPerPage) {
+  pageElementCount = gamesPerPage;
+  SetMaxPage(gameCount);
+}
+
+void PromotScrollListPageSelect::SetAndClampNowPageIndex(int page, bool withoutTween) {
+  SetAndClampNowPageIndex(page);
+  if (withoutTween) FixToPagePosition();
 }
 
 void PromotScrollListPageSelect::SetAndClampNowPageIndex(int page) {
@@ -95,7 +105,7 @@ void PromotScrollListPageSelect::OnFrame() {
   CheckAndSetMaxPage();
   if (!dragging) return Glide();
   nowPointDownTime += engine::Time().unscaledStep;
-  SetAndClampNowPageIndex(oldPage + engine::RoundToInt(GetMoveOffset() / pageOffset));
+  SetAndClampNowPageIndex(oldPage + GetPageOffset(GetMoveOffset()));
 }
 
 void PromotScrollListPageSelect::Glide() {

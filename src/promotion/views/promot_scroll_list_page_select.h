@@ -28,7 +28,15 @@ class PromotScrollListPageSelect : public shell::SteppedPageSelect, public engin
   bool inSnapingPosition() { return dragging || nowValue() != NowPageValue(); }
 
   void SetAndClampNowPageIndex(int page) override;
+  void SetAndClampNowPageIndex(int page, bool withoutTween);
+  using SteppedPageSelect::PageStep;
+  void PageStep(int step, bool withoutTween) { SetAndClampNowPageIndex(nowPage + step, withoutTween); }
   void SetMaxPage(int gameCount);
+  void SetMaxPage(int gameCount, int gamesPerPage);
+  int GetElementPageIndex(int gameIndex) const { return gameIndex / std::max(pageElementCount, 1); }
+  float PageValue(int page) const { return pageOffset * static_cast<float>(page); }
+  /// The nearest whole number of pages in a distance.
+  int GetPageOffset(float value) const { return engine::RoundToInt(value / pageOffset); }
   /// Goes to the present page without a glide.
   void FixToPagePosition() { SetNowValue(NowPageValue()); }
   void TriggerPageChangeEvent() { pageChangeEvent.Raise(); }
@@ -45,7 +53,7 @@ class PromotScrollListPageSelect : public shell::SteppedPageSelect, public engin
   void Glide();
   int Axis() const;
   void SetNowValue(float value);
-  float NowPageValue() const { return pageOffset * static_cast<float>(nowPage); }
+  float NowPageValue() const { return PageValue(nowPage); }
   float GetMoveOffset() { return nowValue() - oldValue; }
 
   std::optional<float> initOffset;  ///< the content's position on the first page
