@@ -9,11 +9,13 @@
 #include "shell/ui/dialogs/message_box.h"
 #include "shell/ui/drop_down_item.h"
 #include "shell/ui/panels/widget_buttons.h"
+#include "shell/ui/screen_fitting.h"
 #include "shell/ui/scroll/carousel.h"
 #include "shell/ui/scroll/empty_touch_auto_action_deal.h"
 #include "shell/ui/scroll/page_select.h"
 #include "shell/ui/scroll/scroll_rect_adjust.h"
 #include "shell/ui/scroll/scrollable_text.h"
+#include "shell/ui/scroll/scrollbar_adjust.h"
 
 namespace shell {
 namespace {
@@ -208,6 +210,12 @@ TEST_F(ShellUi, ACarouselHiddenDuringASnapSnapsAgain) {
   EXPECT_TRUE(view->inertia);
 }
 
+TEST_F(ShellUi, ACarouselWhoseSourceIsGoneCanStillBeDragged) {
+  PutCarousel()->Remove();
+  Play("wait 0.1\n drag Cars -400 0\n wait 2");
+  EXPECT_THAT(reported, ElementsAre());
+}
+
 TEST_F(ShellUi, APagerTurnsPastHalfAPageAndGlidesThere) {
   const auto pager =
       Put<SelectType1>(R"({name: Pager, Rect: {size: 600}, Image: {}, children: [{name: Strip, Rect: {}}],
@@ -280,6 +288,29 @@ TEST_F(ShellUi, APullBeyondTheEndAsksForMoreOnce) {
     Play("wait 1.5");
     EXPECT_EQ(asked, expected) << position;
   }
+}
+
+TEST_F(ShellUi, AnAdjustedScrollBarCentresItsHandleUnderTheFingerAndFollowsItsValue) {
+  const auto bar = Put<ScrollbarAdjust>(R"({name: Bar, Rect: {size: [400, 20]}, Image: {},
+      Scrollbar: {direction: LeftToRight, handle: Handle, size: 0.5},
+      ScrollbarAdjust: {scrollbar: ., scrollBarRect: ., handle: Handle, expandScrollBarAreaValue: 3},
+      children: [{name: Handle, Rect: {anchor: Fill}, Image: {}}]})");
+  EXPECT_EQ(bar->expandArea->Size(), engine::Vec2(400, 60));
+  EXPECT_EQ(bar->targetCloneHandle->AnchoredPosition(), engine::Vec2(-100, 0));
+  Play("drag Bar 50 0\n wait 0.1");
+  EXPECT_NEAR(bar->scrollbar->value, 0.75f, 0.01f);
+  EXPECT_NEAR(bar->targetCloneHandle->AnchoredPosition().x, 50, 2);
+}
+
+TEST_F(ShellUi, AnItemMovesToItsLayerAndStaysOverItsTarget) {
+  engine::FindByTag("Parent")->name = "Screen";
+  engine::Build(engine::ParseYaml("{tag: MainCamera, at: [0, 0, -10], Camera: {}}"));
+  const auto item = Put<SceneUIItem>(
+      "{Rect: {anchor: BottomLeft}, SceneUIItem: {TargetCanvas: Screen, TargetUILayer: FWindow}}");
+  item->target = engine::NewObject("Target");
+  Play("wait 0.1");
+  EXPECT_EQ(item->object->Parent()->name, "FWindow");
+  EXPECT_EQ(item->Get<engine::Rect>()->AnchoredPosition(), engine::Vec2(640, 360));
 }
 
 TEST_F(ShellUi, WhatIsTooNarrowStillTakesOneToALine) {

@@ -52,6 +52,15 @@ TEST_F(MessageHub, AReceiverMayChangeTheObservers) {
   EXPECT_EQ(hearers[3]->heard.size(), 1u);
 }
 
+TEST_F(MessageHub, APostThatOnlyAListenerHearsIsNotReportedAsUnheard) {
+  const auto owner = Make<Hearer>("Hearer: {}");
+  int heard = 0;
+  Hub()->Listen(owner.Pointer(), "Opened", [&] { ++heard; });
+  Hub()->PostNotification(nullptr, "Opened");
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(Logged("Notify list not found"), 0);
+}
+
 TEST_F(MessageHub, EndsWithItsScene) {
   AddFile("Scenes/Empty.scene.yaml", "children: []");
   const auto hearer = Make<Hearer>("Hearer: {}");

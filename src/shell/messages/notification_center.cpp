@@ -41,9 +41,10 @@ void NotificationCenter::PostNotification(const Ref<Component>& sender, const st
 void NotificationCenter::PostNotification(const Notification& notification) {
   const std::string& name = notification.name;
   if (name.empty()) return engine::LogInfo("Null name sent to PostNotification.");
-  if (listeners.contains(name)) listeners[name].Raise();
-  if (!notifications.contains(name))
+  if (!listeners.contains(name) && !notifications.contains(name))
     return engine::LogInfo("Notify list not found in PostNotification: {}", name);
+  if (listeners.contains(name)) listeners[name].Raise();
+  if (!notifications.contains(name)) return;
 
   // A copy, because a receiver may add or remove observers.
   for (const Ref<Component>& observer : std::vector(notifications[name])) {

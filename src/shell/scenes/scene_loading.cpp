@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "shell/ui/drop_down_item.h"
+#include "shell/ui/state_buttons.h"
 
 namespace shell {
 
@@ -14,7 +15,7 @@ COMPONENT(SceneLoading, engine::Component,
           METHODS(LoadScene, Reload, QuitGame));
 
 void SceneLoading::SetActive(const engine::Ref<engine::Object>& target, bool active) {
-  if (target) target->SetActive(active);
+  SetActiveIfSet(target, active);
 }
 
 void SceneLoading::SetActive(const engine::Ref<engine::Component>& target, bool active) {

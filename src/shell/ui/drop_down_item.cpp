@@ -115,11 +115,12 @@ UiAxis DropDownItem::Axis() const {
                                                                                   : UiAxis::Horizontal;
 }
 
-void DropDownItem::UpdateSizeInfo() {
+void DropDownItem::UpdateSizeInfo(DropDownDirction unfolding) {
+  direction = unfolding;
   constexpr Vec2 kWays[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
   const Vec2 way = kWays[static_cast<int>(direction)];
-  const Vec2 offset = way * selectValue->elementRect()->Size();
-  const Vec2 interval = way * itemPrefab->elementRect()->Size();
+  const Vec2 offset = way * selectValue->size();
+  const Vec2 interval = way * itemPrefab->size();
   foldScale = Vec3(Vec2(1) - glm::abs(way), 1);
   itemButtonRoot->SetSize(Axis(), engine::Length(offset + interval * static_cast<float>(itemButtons.size())));
 
@@ -138,7 +139,7 @@ void DropDownItem::UpdateSizeInfo() {
 void DropDownItem::CheckAlignElementSize() {
   if (!alignElementWithContent) return;
   const UiAxis across = Axis() == UiAxis::Vertical ? UiAxis::Horizontal : UiAxis::Vertical;
-  const float breadth = selectValue->elementRect()->Size()[IndexOf(across)];
+  const float breadth = selectValue->size()[IndexOf(across)];
   itemButtonRoot->SetSize(across, breadth);
   itemPrefab->elementRect()->SetSize(across, breadth);
   for (const auto& entry : itemButtons) entry->elementRect()->SetSize(across, breadth);
@@ -197,7 +198,7 @@ void DropDownItem::OnElementToggle(const Ref<DropDownItemElement>& clicked) {
 
 void DropDownItem::UpdateSelectText() {
   selectValue->elementText->text = _value;
-  for (const auto& entry : itemButtons) entry->SetToggleWithoutEvent(entry->text() == _value);
+  for (const auto& entry : itemButtons) entry->SetToggleWithoutEvent(entry->Equals(_value));
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text.h"
 #include "engine/core/class_info.h"
 #include "engine/core/event.h"
 #include "engine/ui/image.h"
@@ -27,6 +28,9 @@ class DropDownItemElement : public engine::Component {
   /// Names the object too.
   void SetText(const std::string& value) { object->name = elementText->text = value; }
   engine::Ref<engine::Rect> elementRect() const { return Get<engine::Rect>(); }
+  engine::Vec2 size() const { return elementRect()->Size(); }
+  bool Equals(const std::string& other) const { return text() == other; }
+  bool Equals(const DropDownItemElement& other) const { return Equals(other.text()); }
 
  private:
   void ToggleEvent();
@@ -71,6 +75,8 @@ class DropDownItem : public engine::Component {
   /// Keeps the value if the list holds it, and otherwise takes the first.
   void Init(const Choices& choices);
   void Init(Choices choices, std::string chosen);
+  /// Selects from the present list.
+  void Init(const std::string& chosen) { Init(itemList, chosen); }
   static void Init(const Choices& choices, const std::string& chosen, const DropDowns& items);
   static void AddListener(const engine::Component* owner,
                           const std::function<void(const engine::Ref<DropDownItem>&)>& listener,
@@ -83,6 +89,17 @@ class DropDownItem : public engine::Component {
   template <class Enum>
   void InitEnum(Enum chosen) {
     Init(GetEnumStringList<Enum>(), engine::EnumName(chosen));
+  }
+  template <class Enum>
+  static void InitEnum(Enum chosen, const DropDowns& items) {
+    Init(GetEnumStringList<Enum>(), engine::EnumName(chosen), items);
+  }
+  /// Offers numbers and the like by their texts.
+  template <class T>
+  static void InitValues(const std::vector<T>& values, const T& chosen, const DropDowns& items) {
+    Choices texts;
+    for (const T& value : values) texts.push_back(engine::ToText(value));
+    Init(texts, engine::ToText(chosen), items);
   }
   /// Throws when the value names none.
   template <class Enum>
@@ -101,7 +118,8 @@ class DropDownItem : public engine::Component {
   void ToggleFold(bool fold);
   void OnElementToggle(const engine::Ref<DropDownItemElement>& clicked);
   void UpdateSelectText();
-  void UpdateSizeInfo();
+  void UpdateSizeInfo() { UpdateSizeInfo(direction); }
+  void UpdateSizeInfo(DropDownDirction unfolding);
   void CheckAlignElementSize();
   void SetSortOrder(bool topFlag);
   static void SetAnchorAndPivot(engine::Rect& rect, engine::Vec2 point);

@@ -35,6 +35,7 @@ class ColorImageAnimation : public engine::Component {
   std::vector<engine::Color> colors;
 
  private:
+  void OnFirstFrame() override { timeIntervalLeft = 0; }
   void OnFrame() override;
 };
 

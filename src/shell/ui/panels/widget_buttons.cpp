@@ -38,7 +38,8 @@ void WidgetButton::OnButtonClickWithDelay() {
 }
 
 void WidgetButton::OnButtonClick() {
-  togglePushAndPopClick&& CheckTopWidget(widgetData.id) ? OnPopClick() : OnPushClick();
+  const bool pops = togglePushAndPopClick && CheckTopWidget(widgetData.id);
+  pops ? OnPopClick() : OnPushClick();
 }
 
 void WidgetButton::OnPopClick() {

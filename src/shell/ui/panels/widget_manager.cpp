@@ -27,6 +27,24 @@ Ref<Widget> FirstWithId(const std::vector<Ref<Widget>>& panels, WidgetName id) {
 
 }  // namespace
 
+void WidgetDatabase::Remove(const WidgetData& row) {
+  if (const auto found = std::ranges::find(database, row); found != database.end()) database.erase(found);
+}
+
+void WidgetDatabase::RemoveAt(int index) {
+  if (index < 0 || index >= COUNT()) throw std::out_of_range("the panel database has no such row");
+  database.erase(database.begin() + index);
+}
+
+void WidgetDatabase::SortAlphabeticallyAtoZ() {
+  std::ranges::stable_sort(database, {}, [](const WidgetData& row) { return EnumName(row.Id); });
+}
+
+std::string WidgetPushData::ToString() const {
+  return fmt::format("{}, {}, {}, {}, {}", EnumName(compositieId), EnumName(id), engine::ToText(isPlayHideTween),
+                     engine::ToText(lastActive), engine::ToText(lastInteractive));
+}
+
 Ref<Widget> WidgetPushData::Push() const { return WidgetManager::Instance()->Push(*this); }
 
 void WidgetManager::OnCreated() {
@@ -193,7 +211,7 @@ const WidgetData* WidgetManager::GetWidgetData(WidgetName id) const {
     engine::LogError("Didn't Find Target Widget prefab :{}", EnumName(id));
     return nullptr;
   }
-  const std::vector<WidgetData>& rows = Database()->database;
+  const std::vector<WidgetData>& rows = Database()->GetDatabase();
   const auto row = std::ranges::find(rows, id, &WidgetData::Id);
   return row == rows.end() ? nullptr : &*row;
 }

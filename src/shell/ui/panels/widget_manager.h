@@ -16,11 +16,24 @@ struct WidgetData {
   std::string perfabPath;   ///< the panel's template
   bool PoolOnLoad = false;  ///< a pop keeps the instance for the next push
   bool dialogWidget = false;
+
+  bool operator==(const WidgetData&) const = default;
 };
 
 /// The table of panels, in the content as "WidgetDatabase".
 struct WidgetDatabase : engine::Asset {
   std::vector<WidgetData> database;
+
+  // For tools that edit the table.
+  void Add(const WidgetData& row) { database.push_back(row); }
+  /// The first row that equals it, if any.
+  void Remove(const WidgetData& row);
+  void RemoveAt(int index);
+  int COUNT() const { return static_cast<int>(database.size()); }
+  WidgetData& GameUI(int index) { return database.at(index); }
+  std::vector<WidgetData>& GetDatabase() { return database; }
+  /// By the names of the ids.
+  void SortAlphabeticallyAtoZ();
 };
 
 /// One request to push a panel.
@@ -35,6 +48,7 @@ struct WidgetPushData {
 
   /// On the scene's stack.
   engine::Ref<Widget> Push() const;
+  std::string ToString() const;
 };
 
 /// The scene's stack of panels: `WidgetManager::Instance()->Push({.id = WidgetName::ShopPanle})`.

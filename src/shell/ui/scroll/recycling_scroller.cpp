@@ -134,7 +134,7 @@ int RecyclingScroller::CellAt(float position) const {
 }
 
 void RecyclingScroller::ShowVisibleCells() {
-  if (cells_.empty()) return;
+  if (cells_.empty() || NumberOfCells() == 0) return;
   const int first = CellAt(ScrollPosition());
   const int last = CellAt(ScrollPosition() + ViewSize());
   std::erase_if(activeCellViews, [&](const CellRef& cell) {
@@ -239,7 +239,7 @@ engine::Routine RecyclingScroller::SnapWhenSlow() {
 }
 
 void RecyclingScroller::Snap() {
-  if (NumberOfCells() == 0) return;
+  if (NumberOfCells() == 0 || cells_.empty()) return;  // the cells are measured only at a reload
   _snapCellViewIndex = CellAt(ScrollPosition() + ViewSize() * engine::Clamp01(snapWatchOffset));
   _snapDataIndex = _snapCellViewIndex % NumberOfCells();
   JumpToDataIndex(_snapDataIndex,
