@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/core.h"
 
 namespace tools {
 
@@ -13,12 +13,38 @@ class SceneObjectSelector : public engine::Component {
   /// The class name that selects the objects themselves.
   static constexpr std::string_view kObjects = "Object";
 
+  /// The kinds of asset that a search can ask for.
+  // clang-format off
+  enum class AssetType {
+    All, Scene, Model, Template, Code, SoundLibrary, AudioClip, Mesh, Material, Shading, Texture, Sprite, Font,
+    UiStyle, AnimationSet, Animator, Surface,
+  };
+  // clang-format on
+
   std::string targetTypeName{kObjects};
   std::vector<engine::Ref<engine::Entity>> results;
   bool includeInactive = true;
   std::vector<engine::Ref<engine::Object>> roots;
 
   void SearchType();
+
+  /// The filter for FindAssets: "*" or, for instance, "kind:Material".
+  static std::string GetFilterStr(AssetType kind);
+  /// The filter for a class, and a space for a word of the name to follow.
+  static std::string GetFilterStr(const std::type_info& type);
+  template <class T>
+  static std::string GetFilterStr() {
+    return GetFilterStr(typeid(T));
+  }
+  /// Whether assets of the kind are made out of another asset's file.
+  static bool IsSubAssetType(AssetType kind);
+  template <class T>
+  static bool IsSubAssetType() {
+    const auto kind = engine::ParseEnum<AssetType>(PlainName(typeid(T)));
+    return kind && IsSubAssetType(*kind);
+  }
+  /// The content paths that a filter matches. A word after it must be in the path.
+  static std::vector<std::string> FindAssets(std::string_view filter, std::string_view word);
 
   /// A result's object.
   static engine::Object& ObjectOf(engine::Entity& result);
@@ -47,6 +73,8 @@ class SceneObjectSelector : public engine::Component {
  private:
   void OnReset() override { roots.emplace_back(object); }
   void AddObjects(engine::Object& root);
+  /// Without its namespace.
+  static std::string PlainName(const std::type_info& type);
 };
 
 }  // namespace tools

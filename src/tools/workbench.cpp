@@ -11,6 +11,7 @@
 #include "engine/model/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/files.h"
+#include "tools/scene_object_selector.h"
 
 namespace tools {
 
@@ -27,7 +28,8 @@ const char* const Workbench::kStepsHelp =
   set PATH:Class.field VALUE         set it, in the content's notation
   run PATH:Class.Action [VALUE]      run an action
   step                               let mesh makers and read-outs do a frame's work
-  mesh PATH                          print an object's mesh)";
+  mesh PATH                          print an object's mesh
+  find FILTER [WORD]                 print the content paths of "*" or a "kind:Material", with a word in them)";
 
 namespace {
 
@@ -80,9 +82,9 @@ Workbench::Workbench(const std::string& name) : file_(Locate(name)) {
 
 std::string Workbench::Do(std::string_view step) {
   static const std::map<std::string, std::string (Workbench::*)(const std::string&, const std::string&)>
-      kSteps{{"list", &Workbench::List}, {"add", &Workbench::Add},       {"remove", &Workbench::Remove},
-             {"get", &Workbench::Get},   {"set", &Workbench::Set},       {"run", &Workbench::Run},
-             {"step", &Workbench::Step}, {"mesh", &Workbench::PrintMesh}};
+      kSteps{{"list", &Workbench::List}, {"add", &Workbench::Add},        {"remove", &Workbench::Remove},
+             {"get", &Workbench::Get},   {"set", &Workbench::Set},        {"run", &Workbench::Run},
+             {"step", &Workbench::Step}, {"mesh", &Workbench::PrintMesh}, {"find", &Workbench::FindAssets}};
   const std::string verb = TakeWord(step);
   if (!kSteps.contains(verb)) Fail(fmt::format("there is no step \"{}\"", verb));
   const std::string address = TakeWord(step);
@@ -183,6 +185,12 @@ std::string Workbench::PrintMesh(const std::string& path, const std::string&) {
   const engine::Mesh& mesh = *renderer->mesh;
   return fmt::format("vertices {}\nuvs {}\ntriangles [{}]\n", engine::ToJson(engine::ToData(mesh.positions)),
                      engine::ToJson(engine::ToData(mesh.uvs)), fmt::join(mesh.indices, ","));
+}
+
+std::string Workbench::FindAssets(const std::string& filter, const std::string& word) {
+  std::string lines;
+  for (const std::string& path : SceneObjectSelector::FindAssets(filter, word)) lines += path + "\n";
+  return lines;
 }
 
 }  // namespace tools

@@ -41,6 +41,7 @@ class Workbench {
   std::string Run(const std::string& address, const std::string& value);
   std::string Step(const std::string&, const std::string&);
   std::string PrintMesh(const std::string& path, const std::string&);
+  std::string FindAssets(const std::string& filter, const std::string& word);
 
   std::filesystem::path file_;
   std::string title_;

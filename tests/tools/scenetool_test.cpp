@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "support/world_test.h"
+#include "tools/scene_object_selector.h"
 #include "tools/spline_tools.h"
 
 namespace test {
@@ -127,6 +128,16 @@ TEST_F(SceneTool, MovesARectanglesAnchorsToWhereItStands) {
                 "run Box:RectTransformInfoViewer.SetAllAnchorToParentAnchor", "get Box:Rect.anchor",
                 "get Box:Rect.size"}),
             "[0.75,0.5,0.75,0.5]\n[20,90]\n");
+}
+
+TEST_F(SceneTool, FindsAssetsByKindAndWord) {
+  using tools::SceneObjectSelector;
+  Open("{}");
+  const std::string scenes = SceneObjectSelector::GetFilterStr(SceneObjectSelector::AssetType::Scene);
+  EXPECT_EQ(Do({"find " + scenes + " Loading"}), "Scenes/Loading\n");
+  EXPECT_EQ(Do({"find " + SceneObjectSelector::GetFilterStr<engine::Object>() + "FadeCanvas"}),
+            "FadeCanvas\n");
+  EXPECT_NE(Try({"find kind:Nothing"}).exitCode, 0);
 }
 
 TEST_F(SceneTool, AMistakeGivesOneLineAndLeavesTheFileAlone) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/text.h"
 #include "engine/core/class_info.h"
 #include "engine/core/event.h"
+#include "engine/core/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"

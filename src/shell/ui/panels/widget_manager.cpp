@@ -41,8 +41,9 @@ void WidgetDatabase::SortAlphabeticallyAtoZ() {
 }
 
 std::string WidgetPushData::ToString() const {
-  return fmt::format("{}, {}, {}, {}, {}", EnumName(compositieId), EnumName(id), engine::ToText(isPlayHideTween),
-                     engine::ToText(lastActive), engine::ToText(lastInteractive));
+  return fmt::format("{}, {}, {}, {}, {}", EnumName(compositieId), EnumName(id),
+                     engine::ToText(isPlayHideTween), engine::ToText(lastActive),
+                     engine::ToText(lastInteractive));
 }
 
 Ref<Widget> WidgetPushData::Push() const { return WidgetManager::Instance()->Push(*this); }
