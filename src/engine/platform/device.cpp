@@ -30,6 +30,12 @@ bool Device::OpenAddress(std::string_view address) {
   return true;
 }
 
+void Device::OpenOwnAddress(std::string_view address) {
+  if (address.starts_with("mailto:") || SchemeOf(address) == "file")
+    return Open(openedAddresses.emplace_back(address));
+  OpenAddress(address);
+}
+
 Device& TheDevice() { return RunState<Device>(); }
 
 std::string SchemeOf(std::string_view address) {

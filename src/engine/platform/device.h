@@ -39,6 +39,8 @@ class Device {
 
   /// Opens an http, https, market or itms address. Anything else is logged and refused.
   bool OpenAddress(std::string_view address);
+  /// Also opens a mail link or a local folder. Never for an address from outside.
+  void OpenOwnAddress(std::string_view address);
 
   bool IsScreenKeptAwake() const { return awake_; }
   virtual void KeepScreenAwake(bool awake) { awake_ = awake; }
