@@ -130,7 +130,7 @@ TEST_F(Economy, TheFlyingGiftFillsTheTankEvenIfTheSceneEndsAtOnce) {
   FindByType<FlyRewardControl>()->nowTime = 0;
   Play("wait 7\ntap Gift\nwait 1\ntap WATCH");
   WatchVideo();
-  Play("tap Ok");
+  Play("expect text You got 100 % petrol.\ntap Ok");
   EXPECT_EQ(Fuel(), 5);
   engine::LoadScene("Cover");
   Play("until scene Cover");

@@ -42,6 +42,7 @@ namespace {
 constexpr engine::Color kLit{0, 1, 0, 1};
 constexpr engine::Color kUnseen{1, 1, 1, 0};
 constexpr float kShownSpeedFactor = 1.5f;
+constexpr float kHeardHit = 1;
 constexpr float kHardHit = 5;    // m/s
 constexpr int kNpcCarLayer = 9;  // "NpcCar"
 
@@ -162,7 +163,9 @@ void CarMachineCtrl::CopyLampsToTrailer() {
 }
 
 void CarMachineCtrl::OnCollided(const engine::Collision& collision) {
-  if (engine::Length(collision.relativeVelocity) < kHardHit) return;
+  const float impact = engine::Length(collision.relativeVelocity);
+  if (impact >= kHeardHit) engine::Sounds().Play(impact < kHardHit ? "Bump" : "Crash");
+  if (impact < kHardHit) return;
   const Ref<CarParkGameRule> rule = CarParkGameRule::single();
   rule->followCamera->ShakeCamera(0.5f, 1, 50, 90, false);
   rule->ingameMission->AddHit();

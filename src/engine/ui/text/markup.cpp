@@ -31,7 +31,12 @@ Decoded DecodeFirst(std::string_view text) {
   return {character, length};
 }
 
-std::optional<Color> ReadHexColor(std::string_view text) {
+std::optional<Color> ReadColor(std::string_view text) {
+  constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
+      {"red", "#e8382f"}, {"green", "#1fa338"}, {"blue", "#1f6fe0"}, {"yellow", "#ffc81f"}};
+  for (const auto& [name, digits] : kNamed) {
+    if (text == name) text = digits;
+  }
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
   uint32_t rgba = 0;
   if (std::from_chars(text.begin() + 1, text.end(), rgba, 16).ptr != text.end()) return std::nullopt;
@@ -73,7 +78,7 @@ class MarkupReader {
 
   bool TakeColorTag() {
     const auto value = TagValue("<color=");
-    const auto color = value ? ReadHexColor(*value) : std::nullopt;
+    const auto color = value ? ReadColor(*value) : std::nullopt;
     if (color && rest_.find(kColorEnd) != rest_.npos) {
       colors_.push_back(*color);
     } else if (!colors_.empty() && rest_.starts_with(kColorEnd)) {
