@@ -156,12 +156,12 @@ void Pilot::HoldSpeed(float wanted, bool reverse) {
   hands.Hold("Brake", speed > wanted + 0.25f || wanted == 0);
 }
 
-bool Pilot::IsWayBlocked() const {
+bool Pilot::IsWayBlocked(float reach) const {
   const Object& car = *Car().object;
   const float speed = std::max(ForwardSpeed(), 0.f);
   for (const float side : {-1.3f, 0.f, 1.3f}) {
     for (const engine::RayHit& hit :
-         engine::CastRayThrough(car.ToWorld({side, 1.1f, 0}), car.Forward(), 8 + speed * speed / 7)) {
+         engine::CastRayThrough(car.ToWorld({side, 1.1f, 0}), car.Forward(), reach + speed * speed / 7)) {
       const engine::RigidBody* body = hit.collider->Body();
       if (hit.collider->trigger || !body || body->object->IsWithin(car)) continue;
       if (body->kinematic || body->object->Layer() == kTrafficLayer) return true;

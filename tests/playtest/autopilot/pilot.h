@@ -47,6 +47,8 @@ class Pilot {
   /// One frame, in which tip cards are tapped away. False once the level has been won.
   bool Frame();
   engine::CarController& Car() const;
+  /// Whether traffic or machinery is straight ahead, within so many metres and the distance to stop in.
+  bool IsWayBlocked(float reach = 8) const;
 
   Driver& driver;
   Hands hands;
@@ -59,7 +61,6 @@ class Pilot {
   float ForwardSpeed() const;
   float SteeringTowards(const Course& course, bool reverse) const;
   void HoldSpeed(float wanted, bool reverse);
-  bool IsWayBlocked() const;
   void BackOff(bool reverse, float steering);
   void Shunt(const engine::Object& place, bool reverse);
   void DriveOnto(const engine::Object& place, Leg approach);

@@ -58,6 +58,12 @@ ROUTE_STEP("untilNo", [](Pilot& pilot, const Data& step) {
   pilot.WaitUntil([&] { return !engine::FindByName(name); }, name + " to go");
 });
 
+ROUTE_STEP("letPass", [](Pilot& pilot, const Data& step) {
+  const float reach = step["letPass"].AsFloat();
+  pilot.WaitUntil([&] { return pilot.IsWayBlocked(reach); }, "something to cross");
+  pilot.WaitUntil([&] { return !pilot.IsWayBlocked(reach); }, "the way to clear");
+});
+
 ROUTE_STEP("park", [](Pilot& pilot, const Data& step) {
   // A bay may be shown only on the way to it, so an inactive one will do.
   const std::string& name = step["park"].AsText();
