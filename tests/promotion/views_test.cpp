@@ -165,6 +165,13 @@ TEST_F(ViewsTest, ABroadcastCanBeClosedAfterItsDelayAndComesBack) {
   EXPECT_FALSE(view->itemRoot->IsActive());
   Seconds(2);
   EXPECT_TRUE(view->closeDelayRoot->IsActive());
+
+  view->OnCloseClick();
+  view->object->Destroy();
+  Seconds(101);
+  const auto onNextScreen = Show<PromotBroadcast>("{use: Promotion/Broadcast}");
+  Frames(2);
+  EXPECT_TRUE(onNextScreen->itemRoot->IsActive());
 }
 
 TEST_F(ViewsTest, AVideoLoopsWithItsSoundAlsoWhenItCannotBeCopiedAndAPlaylistIsRefused) {
