@@ -37,7 +37,7 @@ engine::Ref<engine::Object> Await(Pilot& pilot, const std::string& name) {
 
 /// Whether a traffic car is on the junction, or will reach it before a long vehicle could get across.
 bool IsTrafficNear(Vec3 junction) {
-  constexpr float kLookOut = 65, kReach = 7;  // metres
+  constexpr float kLookOut = 65, kReach = 6;  // metres
   return std::ranges::any_of(engine::FindAllByType<gameplay::AICar>(), [&](const auto& car) {
     const Vec3 seen = car->object->ToLocal(junction);
     return std::abs(seen.x) < kReach && seen.z > -kReach && seen.z < kLookOut;
