@@ -9,6 +9,7 @@
 #include "shell/data/progress.h"
 #include "shell/messages/notification_center.h"
 #include "support/program.h"
+#include "support/sanitized.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(SuddenDeath, LosesNoResultAndLeavesNoHalfPurchase) {
   using shell::GameDataExtensions;
   engine::RandomStream random;
   std::set<int> prizes;
-  for (int round = 0; round < 100; ++round) {
+  for (int round = 0; round < (test::kSanitized ? 6 : 100); ++round) {
     const test::TemporaryFolder folder;
     const playtest::Options options{.game = {.dataFolder = folder.Path(), .scene = "ingame"}};
     playtest::Driver(options).Run(fmt::format("pref UserData_money {}", kStartingCoins));

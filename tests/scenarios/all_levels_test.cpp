@@ -1,0 +1,55 @@
+// Every level can be won with every vehicle, and none without driving it.
+#include "gameplay/level/car_park_game_rule.h"
+#include "gameplay/level/car_park_ui_ctrl.h"
+#include "playtest/autopilot/pilot.h"
+#include "scenarios/game_test.h"
+#include "shell/data/progress.h"
+#include "support/program.h"
+#include "support/sanitized.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class EachLevel : public test::GameTest, public testing::WithParamInterface<int> {
+ protected:
+  /// `playtest levels` for this level. Gives its lines.
+  static std::string Autopilot(const std::string& before, const std::string& after) {
+    const std::string line = fmt::format("{} levels {} --jobs 1 {}", before, GetParam(), after);
+    const test::ProgramResult result = test::RunProgram("playtest", engine::Split(line, " "));
+    EXPECT_EQ(result.exitCode, 0) << line << "\n" << result.output;
+    return result.output;
+  }
+};
+
+TEST_P(EachLevel, IsWonWithAnotherSeedLayoutMapAndFrameRate) {
+  const int level = GetParam();
+  Autopilot(fmt::format("--seed {} --fps {}", level + 1, level % 2 == 0 ? 30 : 144),
+            fmt::format("--car car{} --controls {} --map scene{}", 1 + level / 2 % 8, level % 3,
+                        1 + level / 3 % 6));
+}
+
+TEST_P(EachLevel, IsWonByEveryVehicleAndWithThreeStarsByTheFirst) {
+  EXPECT_THAT(Autopilot("--seed 1", test::kSanitized ? "--car car1" : "--car all"),
+              HasSubstr("car1 won stars=3"));
+}
+
+TEST_P(EachLevel, IsNotWonByStandingStillOrByTheThrottleAlone) {
+  for (const std::string key : {"Space", "Up"}) {
+    if (key == "Up" && GetParam() == 1) continue;
+    StartIn("ingame");
+    shell::Player()->nowlevel = GetParam();
+    Play("wait 1");
+    const auto screen = gameplay::CarParkGameRule::single()->uiCtrl;
+    // Each new press also takes a tip card away.
+    for (int press = 0; press < 100 && !screen->fail->IsActive() && !screen->win->IsActive(); ++press)
+      Play("key " + key + " 5");
+    EXPECT_TRUE(screen->fail->IsActive()) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevel,
+                         testing::Range(1, playtest::kLevelCount + 1, test::kSanitized ? 5 : 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
