@@ -1,6 +1,7 @@
 // The selector's search among the content's files.
 #include "engine/content/content_index.h"
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "tools/scene_object_selector.h"
 
 namespace tools {
@@ -61,7 +62,7 @@ std::vector<std::string> SceneObjectSelector::FindAssets(std::string_view filter
   const std::vector<std::string> endings = EndingsOf(kind);
   std::vector<std::string> paths;
   for (const engine::ContentFile* file : engine::TheContent().Files()) {
-    const bool ofKind = kind == AssetType::All || std::ranges::count(endings, file->ending) > 0;
+    const bool ofKind = kind == AssetType::All || engine::Holds(endings, file->ending);
     if (ofKind && engine::Contains(file->path, word)) paths.push_back(file->path);
   }
   return paths;

@@ -1,6 +1,7 @@
 #include "tools/selector_conditions.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -113,13 +114,12 @@ bool SelectorRendererCondition::Passes(Object& candidate) const {
   for (const auto& [slot, material] : renderer->materials) slots.push_back(material);
   std::erase(slots, nullptr);
 
-  const auto hasMaterial = [&](const auto& material) { return std::ranges::count(slots, material) > 0; };
+  const auto hasMaterial = [&](const auto& material) { return engine::Holds(slots, material); };
   const auto hasShading = [&](auto shading) {
-    return std::ranges::count(slots, shading, &engine::Material::shading) > 0;
+    return engine::Holds(slots, shading, &engine::Material::shading);
   };
   const auto hasTexture = [&](const auto& texture) {
-    return texturePropertyName == kMainTexture &&
-           std::ranges::count(slots, texture, &engine::Material::texture) > 0;
+    return texturePropertyName == kMainTexture && engine::Holds(slots, texture, &engine::Material::texture);
   };
   return HasAllowedCount(slots.size(), requireSingleMatetrial, requireMultiMatetrial) &&
          PassesLists(exceptMaterials, expectMaterials, hasMaterial) &&

@@ -1,6 +1,7 @@
 #include "tools/viewers.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "shell/util/extensity_method.h"
 
 namespace tools {
@@ -14,15 +15,6 @@ COMPONENT(TerrainDataViewer, engine::Component,
 COMPONENT(DemoScript1, engine::Component, FIELDS(includeInactive, targetTypeName, list, current),
           METHODS(GetComponentList));
 COMPONENT(DemoScript2, engine::Component);
-
-namespace {
-
-template <class T>
-void AddOnce(std::vector<T>& list, const T& item) {
-  if (std::ranges::count(list, item) == 0) list.push_back(item);
-}
-
-}  // namespace
 
 TerrainDataViewer::TerrainTree::TerrainTree(const engine::TerrainPlant& tree, const engine::Terrain& terrain)
     : template_(terrain.trees.at(tree.kind)),
@@ -42,12 +34,12 @@ void TerrainDataViewer::FreshData() {
   detailObject.clear();
   detailTexture.clear();
   for (const engine::TerrainDetail& detail : targetTerrain->details) {
-    if (detail.object) AddOnce(detailObject, detail.object);
-    if (detail.texture) AddOnce(detailTexture, detail.texture);
+    if (detail.object) engine::AddOnce(detailObject, detail.object);
+    if (detail.texture) engine::AddOnce(detailTexture, detail.texture);
   }
 
   treeId.clear();
-  for (const engine::TerrainPlant& tree : targetTerrain->PlantedTrees()) AddOnce(treeId, tree.kind);
+  for (const engine::TerrainPlant& tree : targetTerrain->PlantedTrees()) engine::AddOnce(treeId, tree.kind);
   std::ranges::sort(treeId);
 }
 

@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <optional>
 
 #include "engine/ads/stand_in_views.h"
 #include "engine/content/templates.h"
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 
 namespace engine {
 namespace {
@@ -39,7 +39,7 @@ class StandInNetwork final : public AdNetwork {
  public:
   void Start(const std::string& /*appKey*/, const std::vector<std::string>& units) override {
     const AdSettings::Fill fill = RunState<AdSettings>().fill;
-    const auto listed = [&](const char* unit) { return std::ranges::count(units, unit) > 0; };
+    const auto listed = [&](const char* unit) { return Holds(units, unit); };
     video_.served = listed("rewardedvideo") && fill != AdSettings::Fill::none;
     interstitial_.served = listed("interstitial") && fill == AdSettings::Fill::all;
     banner_.served = listed("banner") && fill == AdSettings::Fill::all;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animation_set.h"
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ void AnimationMachine::Advance(float seconds) {
 
 bool AnimationMachine::IsDue(const Transition& transition) const {
   const Layer& current = *Current();
-  if (!transition.from.empty() && std::ranges::count(transition.from, current.motion) == 0) return false;
+  if (!transition.from.empty() && !Holds(transition.from, current.motion)) return false;
   if (transition.test == Transition::Test::Ended) return current.progress >= 1;
 
   const auto parameter = std::ranges::find(parameters_, transition.parameter, &Parameter::name);

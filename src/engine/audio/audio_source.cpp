@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 
@@ -29,9 +30,7 @@ class Mixer {
     EveryFrame(Phase::Sound, [this] { Advance(); });
   }
 
-  void Add(const Ref<AudioSource>& source) {
-    if (std::ranges::find(sounding, source) == sounding.end()) sounding.push_back(source);
-  }
+  void Add(const Ref<AudioSource>& source) { AddOnce(sounding, source); }
 
  private:
   void Advance() {

@@ -9,6 +9,7 @@
 #include "engine/content/blueprint.h"
 #include "engine/content/content_reader.h"
 #include "engine/content/parameters.h"
+#include "engine/core/lists.h"
 
 namespace engine {
 namespace {
@@ -93,7 +94,7 @@ void CheckFile(const ContentFile& file) {
     return Construct(Expand(file)).DestroyNow();
   bool claimed = file.ending == kConstantsEnding;
   for (const auto& [type, kind] : AssetClasses()) {
-    if (std::ranges::count(kind.endings, file.ending) == 0) continue;
+    if (!Holds(kind.endings, file.ending)) continue;
     detail::LoadAsset(*kind.type, file.path);
     claimed = true;
   }

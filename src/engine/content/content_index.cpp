@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/content/content_folders.h"
+#include "engine/core/lists.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
 
@@ -74,7 +75,7 @@ std::vector<const ContentFile*> ContentIndex::Files() const {
 std::vector<std::string> ContentIndex::Paths(const std::vector<std::string>& endings) const {
   std::vector<std::string> paths;
   for (const auto& [name, file] : files_) {
-    if (std::ranges::count(endings, file.ending) > 0) paths.push_back(file.path);
+    if (Holds(endings, file.ending)) paths.push_back(file.path);
   }
   return paths;
 }

@@ -7,6 +7,7 @@
 #include "engine/content/parameters.h"
 #include "engine/content/repeats.h"
 #include "engine/core/layers.h"
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 
 namespace engine {
@@ -98,7 +99,7 @@ int CountObjects(const Blueprint& blueprint) {
 class Expander {
  public:
   Blueprint File(const ContentFile& file, const Data& with, const Data& where) {
-    if (std::ranges::count(open_, &file) > 0) where.Fail(fmt::format("\"{}\" uses itself", file.path));
+    if (Holds(open_, &file)) where.Fail(fmt::format("\"{}\" uses itself", file.path));
     open_.push_back(&file);
     Blueprint root = Node(file.Document(), Scope::OfFile(file.Document(), with), {});
     open_.pop_back();
@@ -142,7 +143,7 @@ class Expander {
 
   void Apply(Blueprint& target, const Data& node, const Scope& scope) {
     for (const auto& [key, value] : node.Entries()) {
-      if (std::ranges::count(kObjectKeys, key) == 0) {
+      if (!Holds(kObjectKeys, key)) {
         MergeComponents(target, ComponentClass(key, value), scope.Fill(value));
       } else if (key != "children" && key != "override" && key != "params" && key != "with" &&
                  !IsRepeatKey(key)) {

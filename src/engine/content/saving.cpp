@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/blueprint.h"
+#include "engine/core/lists.h"
 #include "engine/core/stage.h"
 #include "engine/core/text.h"
 
@@ -147,7 +148,7 @@ void DescribeChanges(const Object& object, Object& base, Data& description) {
   std::vector<const ClassInfo*> types;
   for (const Object* holder : {&object, static_cast<const Object*>(&base)}) {
     for (const Component* component : holder->ComponentList()) {
-      if (std::ranges::count(types, &component->Class()) == 0) types.push_back(&component->Class());
+      AddOnce(types, &component->Class());
     }
   }
   for (const ClassInfo* type : types) DescribeComponents(object, base, *type, description);

@@ -92,21 +92,12 @@ class SceneLoader {
 
 const std::string& SceneName() { return RunState<SceneLoader>().sceneName; }
 
-int SceneIndex() {
-  const auto found = std::ranges::find(Order(), SceneName());
-  return found == Order().end() ? -1 : static_cast<int>(found - Order().begin());
-}
-
 int SceneCount() { return static_cast<int>(Order().size()); }
 
 std::string SceneAt(int index) {
   if (index < 0 || index >= SceneCount())
     throw DataError(fmt::format("there is no scene with the index {}", index));
   return Order()[index];
-}
-
-bool HasScene(std::string_view name) {
-  return TheContent().Find(fmt::format("{}{}", kFolder, name), kSceneEnding);
 }
 
 void LoadScene(std::string_view name, SceneMode mode) { RunState<SceneLoader>().Request(name, mode, false); }

@@ -22,12 +22,9 @@ enum class SceneMode { Replace, Add };
 
 /// The name of the present scene; empty before the first.
 const std::string& SceneName();
-/// The index of the present scene, or -1 when the order does not list it.
-int SceneIndex();
 int SceneCount();
 /// Throws DataError for an index outside the order.
 std::string SceneAt(int index);
-bool HasScene(std::string_view name);
 
 /// Enters the scene at the frame's end. An unknown name throws DataError.
 void LoadScene(std::string_view name, SceneMode mode = SceneMode::Replace);

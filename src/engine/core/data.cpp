@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 
 namespace engine {
@@ -117,7 +118,7 @@ void Data::Remove(std::string_view key) {
 
 void Data::AllowOnly(const std::vector<std::string>& keys) const {
   for (const auto& [key, value] : Entries()) {
-    if (std::ranges::count(keys, key) == 0) {
+    if (!Holds(keys, key)) {
       value.Fail(fmt::format("unknown key \"{}\"{}", key, SuggestNearest(key, keys)));
     }
   }

@@ -1,12 +1,14 @@
 #include "engine/input/axes.h"
 
+#include "engine/core/lists.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 void AxisRegistry::Add(std::shared_ptr<VirtualAxis> axis) {
-  if (std::ranges::find(axes, axis) == axes.end()) axes.push_back(std::move(axis));
+  if (!Holds(axes, axis)) axes.push_back(std::move(axis));
 }
 
 void AxisRegistry::Remove(const std::shared_ptr<VirtualAxis>& axis) { std::erase(axes, axis); }
@@ -17,9 +19,7 @@ std::shared_ptr<VirtualAxis> AxisRegistry::FindOrAdd(std::string_view name) {
   return axes.emplace_back(std::make_shared<VirtualAxis>(VirtualAxis{.name = std::string(name)}));
 }
 
-bool AxisRegistry::Has(std::string_view name) const {
-  return std::ranges::find(axes, name, &VirtualAxis::name) != axes.end();
-}
+bool AxisRegistry::Has(std::string_view name) const { return Holds(axes, name, &VirtualAxis::name); }
 
 float AxisRegistry::Value(std::string_view name) const {
   float furthest = 0;

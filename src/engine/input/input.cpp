@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -59,9 +60,7 @@ void InputState::BeginFrame() {
   keyTilt = MoveTowards(keyTilt, KeyAxis("Horizontal") * kFullKeyTilt, kKeyTiltSpeed * Time().unscaledStep);
 }
 
-bool InputState::TouchBegan() const {
-  return std::ranges::find(touchChanges, TouchPhase::Began, &TouchEvent::phase) != touchChanges.end();
-}
+bool InputState::TouchBegan() const { return Holds(touchChanges, TouchPhase::Began, &TouchEvent::phase); }
 
 float InputState::ControlAxis(std::string_view name) const {
   return std::clamp(screenAxes.Value(name) + virtualAxes.Value(name), -1.0f, 1.0f);
@@ -77,7 +76,7 @@ float InputState::KeyAxis(std::string_view name) const {
 }
 
 bool InputState::HasKeyAxis(std::string_view name) {
-  return name == kMouseAxis || std::ranges::find(kAxisKeys, name, &AxisKey::axis) != kAxisKeys.end();
+  return name == kMouseAxis || Holds(kAxisKeys, name, &AxisKey::axis);
 }
 
 void InputState::Apply(const TouchEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_matrix.h"
@@ -9,13 +10,6 @@
 #include "engine/physics/solver/shape.h"
 
 namespace engine {
-namespace {
-
-bool Holds(const std::vector<Collider*>& colliders, const Collider* collider) {
-  return std::ranges::find(colliders, collider) != colliders.end();
-}
-
-}  // namespace
 
 solver::ExtentTree& ColliderIndex::TreeOf(const Collider& collider) {
   return collider.filedAsTrigger_ ? triggers_ : solids_;

@@ -63,12 +63,6 @@ void RigidBody::SetVelocity(Vec3 velocity) {
   if (velocity != Vec3(0)) solved_->Wake();
 }
 
-void RigidBody::SetAngularVelocity(Vec3 spin) {
-  if (!IsFree()) return;
-  Solved().SetSpin(spin);
-  if (spin != Vec3(0)) solved_->Wake();
-}
-
 void RigidBody::AddForce(Vec3 amount, PushMode mode) {
   if (!IsFree() || amount == Vec3(0)) return;
   solver::Body& body = Solved();

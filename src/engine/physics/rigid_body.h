@@ -47,7 +47,6 @@ class RigidBody : public Component, private MoveWatcher {
   Vec3 LocalVelocity() const;
   /// Radians a second about each world axis.
   Vec3 AngularVelocity() const;
-  void SetAngularVelocity(Vec3 spin);
 
   void AddForce(Vec3 amount, PushMode mode = PushMode::Force);
   void AddTorque(Vec3 amount, PushMode mode = PushMode::Force);

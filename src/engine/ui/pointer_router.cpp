@@ -1,5 +1,6 @@
 #include "engine/ui/pointer_router.h"
 
+#include "engine/core/lists.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 
@@ -91,10 +92,10 @@ void PointerRouter::Hover(Pointer& pointer, const Ref<Object>& hit) {
   for (Object* object = hit.Pointer(); object; object = object->ParentPointer()) now.emplace_back(object);
   const std::vector<Ref<Object>> before = std::exchange(pointer.hovered, now);
   for (const Ref<Object>& object : before) {
-    if (std::ranges::count(now, object) == 0) TellAll(object, &HoverListener::OnPointerExit, pointer.event);
+    if (!Holds(now, object)) TellAll(object, &HoverListener::OnPointerExit, pointer.event);
   }
   for (const Ref<Object>& object : now) {
-    if (std::ranges::count(before, object) == 0) Tell(object, &HoverListener::OnPointerEnter, pointer.event);
+    if (!Holds(before, object)) Tell(object, &HoverListener::OnPointerEnter, pointer.event);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_manager.h"
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
@@ -46,9 +47,7 @@ void GoodItem::OnFirstFrame() {
 
 void GoodItem::SetToDy() { Get<engine::RigidBody>()->SetKinematic(false); }
 
-bool GoodTriger::IsInList(const Ref<Object>& good) const {
-  return good && std::ranges::count(goods, good) > 0;
-}
+bool GoodTriger::IsInList(const Ref<Object>& good) const { return good && engine::Holds(goods, good); }
 
 std::vector<std::string> GoodTriger::GetNowFruits() const {
   std::vector<std::string> names;

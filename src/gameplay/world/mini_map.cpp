@@ -1,6 +1,7 @@
 #include "gameplay/world/mini_map.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/render/texture.h"
 
 namespace gameplay {
@@ -22,7 +23,7 @@ void MiniMapPoint::OnDisabled() {
 }
 
 void MiniMap::AddPoint(const Ref<MiniMapPoint>& point) {
-  if (std::ranges::count(points, point) > 0) return;
+  if (engine::Holds(points, point)) return;
   const Ref<engine::Object> marker = engine::NewObject(point->object->name, map->object);
   if (point->type != MiniPointType::Player) marker->SetSiblingIndex(0);  // under the player's
   marker->Add<engine::Rect>()->SetSizeDelta({point->width, point->height});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "promotion/core/promot_player_prefs.h"
 #include "promotion/core/promot_system_managers.h"
@@ -14,10 +15,6 @@ namespace {
 
 using Reply = const PromotResponseBodyBaseMessage&;
 using Records = std::deque<ClickRecordPtr>;
-
-bool Holds(const Records& records, const ClickRecordPtr& record) {
-  return std::ranges::find(records, record) != records.end();
-}
 
 void RemoveOne(Records& records, const ClickRecordPtr& record) {
   records.erase(std::ranges::find(records, record));
@@ -90,7 +87,8 @@ void ClickReports::CheckAddBroadcastClickEvent(const std::string& broadcastId) {
 }
 
 void ClickReports::QueueFirstClick(const ClickRecordPtr& record) {
-  const bool underWay = Holds(waitForSendFirstClickDatas, record) || Holds(nowSendFirstClickData, record);
+  const bool underWay =
+      engine::Holds(waitForSendFirstClickDatas, record) || engine::Holds(nowSendFirstClickData, record);
   if (!record->hasSendInnerFirstClick && !underWay) waitForSendFirstClickDatas.push_back(record);
 }
 

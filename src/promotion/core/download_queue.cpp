@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/net/fetch.h"
 #include "promotion/cache/promot_cache.h"
 #include "promotion/core/promot_system_managers.h"
@@ -12,10 +13,6 @@ namespace {
 using State = PromotResourceInfoLoaderState;
 
 constexpr float kDownloadTimeoutSeconds = 180;
-
-bool Contains(const std::deque<LoaderPtr>& loaders, const LoaderPtr& loader) {
-  return std::ranges::find(loaders, loader) != loaders.end();
-}
 
 engine::WebRequest DownloadOf(const PromotResponseResourceInfo& resource) {
   return {.url = resource.url,
@@ -66,14 +63,14 @@ bool DownloadQueue::HasFreePlace() const {
 }
 
 void DownloadQueue::StartLoadResourceDatas(const LoaderPtr& loader, float delay) {
-  if (loader->state == State::Success || Contains(inRequestingInfoLoaderList, loader)) return;
+  if (loader->state == State::Success || engine::Holds(inRequestingInfoLoaderList, loader)) return;
   if (HasFreePlace()) {
     std::erase(waitingInfoLoaderList, loader);
     inRequestingInfoLoaderList.push_back(loader);
     manager_.Run(LoadResourceDatas(loader, delay));
   } else {
     loader->state = State::DelayInRequesting;
-    if (!Contains(waitingInfoLoaderList, loader)) waitingInfoLoaderList.push_back(loader);
+    engine::AddOnce(waitingInfoLoaderList, loader);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "promotion/core/promot_system_managers.h"
 #include "promotion/core/promoted_games.h"
@@ -124,7 +125,7 @@ bool PromotedGames::IsResourceReady(bool forceLoad, const PromotResponseGameInfo
 }
 
 void PromotedGames::AddNewResourceLoad(PromotResourceType type) {
-  if (std::ranges::count(requireAutoFreshResourceTypes, type) == 0) {
+  if (!engine::Holds(requireAutoFreshResourceTypes, type)) {
     requireAutoFreshResourceTypes.push_back(type);
   }
 }

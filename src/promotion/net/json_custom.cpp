@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/core/class_info.h"
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "promotion/net/promot_debug.h"
 
@@ -113,7 +112,7 @@ PromotResourceType StringForceToEnum(std::string_view text) {
   if (const auto named = engine::ParseEnum<PromotResourceType>(text)) return *named;
   const engine::EnumInfo& info = engine::EnumOf(typeid(PromotResourceType));
   const int number = StringForceToInt(text);
-  if (std::ranges::count(info.entries, number, &engine::EnumInfo::Entry::value) > 0) {
+  if (engine::Holds(info.entries, number, &engine::EnumInfo::Entry::value)) {
     return static_cast<PromotResourceType>(number);
   }
   PromotDebug::LogError(fmt::format("StringForceToEnum {0}. error. input:({1}). return default value:({2})",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "promotion/net/json_custom.h"
@@ -34,7 +35,7 @@ void PromotResponseBodyPromotFlag::CheckAndFixNullError() {
 bool PromotResponseBodyPromotFlag::CheckAllowInterstitialAd(InterstitialAdPosition position) const {
   const std::vector<int>& allowed = enable_interstitial_posList;
   const int number = static_cast<int>(position);
-  const bool result = allowed.empty() || std::ranges::count(allowed, number) > 0;
+  const bool result = allowed.empty() || engine::Holds(allowed, number);
   PromotDebug::LogToDoTestInfo(fmt::format("CheckAllowInterstitialAd. result:({0}) AdPosition:({1}:{2})",
                                            engine::ToText(result), engine::EnumName(position), number) +
                                fmt::format("   ExplainedValueFlag:({0}), enable_interstitial_pos:({1})",
@@ -54,7 +55,7 @@ int PromotResponseBodyOnPromotGames::SetPromotGameList(GameList& target) const {
 }
 
 bool PromotResponseBodyOnPromotGames::CheckIfInSpecialGameList(const std::string& gameId) const {
-  return std::ranges::count(special_games, gameId, &PromotResponseGameInfo::game_id) > 0;
+  return engine::Holds(special_games, gameId, &PromotResponseGameInfo::game_id);
 }
 
 void PromotResponseBodyOnPromotGames::CheckAndFixNullError() {

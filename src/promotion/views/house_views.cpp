@@ -1,6 +1,7 @@
 #include "promotion/views/house_views.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "promotion/core/promot_system_managers.h"
 #include "promotion/net/promot_debug.h"
 #include "promotion/platform/promot_platform.h"
@@ -44,7 +45,7 @@ bool HouseViews::IsInShowingBanner() {
 }
 
 void HouseViews::LockBanner(const ObjectRef& holder) {
-  if (std::ranges::count(lockBannerItems, holder) > 0) return;
+  if (engine::Holds(lockBannerItems, holder)) return;
   PromotItem::Hide(currentPromotBannerItem);
   lockBannerItems.push_back(holder);
 }

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "promotion/core/promot_player_prefs.h"
 #include "promotion/core/promot_system_managers.h"
 #include "promotion/net/promot_debug.h"
@@ -38,7 +39,7 @@ History& Rewards() { return engine::RunState<Histories>().offerWallRewardHistory
 void SaveClicks() { SetListValue(OfferWallClickHistoryPrefsKey, Clicks()); }
 
 bool ContainInList(const History& history, const std::string& gameId) {
-  return std::ranges::count(history, gameId, &OfferWallRecordData::gameId) > 0;
+  return engine::Holds(history, gameId, &OfferWallRecordData::gameId);
 }
 
 int GetOfferWallRewardValue(const PromotResponseGameInfo& gameInfo, bool logEmptyError) {

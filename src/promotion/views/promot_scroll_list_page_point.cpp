@@ -1,6 +1,7 @@
 #include "promotion/views/promot_scroll_list_page_point.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 
 namespace PromotSystem {
 
@@ -19,7 +20,7 @@ void PromotScrollListPagePoint::OnFrame() {
 
 void PromotScrollListPagePoint::FreshPointIndex() {
   if (!scrollPageSelect) return;
-  if (prePointCount != pageCount() || std::ranges::count(pointList, nullptr) > 0) MakePoints();
+  if (prePointCount != pageCount() || engine::Holds(pointList, nullptr)) MakePoints();
   for (int page = 0; page < std::ssize(pointList); ++page)
     SetPointState(*pointList[page], page == nowPageIndex());
 }

@@ -1,6 +1,7 @@
 #include "services/ads/ad_network_ads_managers.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/platform/device.h"
 #include "services/log_time.h"
 #include "shell/util/singletons.h"
@@ -150,7 +151,7 @@ void AdNetworkAdsManagers::DestroyBannerAd() {
 
 void AdNetworkAdsManagers::LockBanner(const ObjectRef& holder) {
   std::vector<ObjectRef>& holders = Instance()->LiveHolders();
-  if (std::ranges::count(holders, holder) > 0) return;
+  if (engine::Holds(holders, holder)) return;
   TheAdNetwork().HideBanner();
   holders.push_back(holder);
 }

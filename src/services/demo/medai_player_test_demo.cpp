@@ -1,6 +1,7 @@
 #include "services/demo/medai_player_test_demo.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
@@ -56,7 +57,7 @@ MedaiPlayerTestDemo::Names MedaiPlayerTestDemo::ScanVideoFiles(std::string folde
   if (engine::files::FolderExists(folder)) {
     for (const engine::files::Entry& file : engine::files::List(folder)) {
       const std::string extension = engine::ToLower(engine::Split(file.name, ".").back());
-      if (std::ranges::count(videoFormats, extension) > 0) names.push_back(file.name);
+      if (engine::Holds(videoFormats, extension)) names.push_back(file.name);
     }
   }
   engine::LogError("ScanVideoFile: {} in Folder{}->{}", names.size(), folder, GameTime());

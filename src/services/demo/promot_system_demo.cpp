@@ -1,6 +1,7 @@
 #include "services/demo/promot_system_demo.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/platform/device.h"
 #include "engine/tween/tween.h"
 #include "promotion/core/promot_system_managers.h"
@@ -34,7 +35,7 @@ engine::Ref<PromotMoreGamesList> MoreGamesList() {
 
 void AddChoice(shell::DropDownItem& dropDown, const std::string& choice, const std::string& chosen) {
   auto choices = dropDown.itemList;
-  if (std::ranges::count(choices, choice) == 0) choices.push_back(choice);
+  engine::AddOnce(choices, choice);
   dropDown.Init(choices, chosen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/scenes.h"
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/platform/device.h"
 #include "engine/storage/preferences.h"
 #include "services/ads/sdk_manager.h"
@@ -61,8 +62,7 @@ void RatemeLevelHandler::CompleteLevel(const std::string& levelId, Callback call
 
 void RatemeLevelHandler::CompleteLevelWithoutDialog(const std::string& levelId) {
   sceneChangeFlagWhileDelay = false;
-  if (std::ranges::count(nowLevelIds, levelId) > 0)
-    return engine::LogInfo(" Already have target ID : {}", levelId);
+  if (engine::Holds(nowLevelIds, levelId)) return engine::LogInfo(" Already have target ID : {}", levelId);
   nowLevelIds.push_back(levelId);
   Prefs().SetText(nowLevelPrefsKey, List2String(nowLevelIds));
   CheckLevelTrigger();

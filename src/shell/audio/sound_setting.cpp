@@ -4,6 +4,7 @@
 #include "engine/audio/playlist_controller.h"
 #include "engine/content/scenes.h"
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "shell/time/time_manager.h"
@@ -35,7 +36,7 @@ void DropDestroyed(std::vector<Ref<T>>& list) {
 
 void Enlist(Sources& list, const Ref<AudioSource>& source, bool muted) {
   DropDestroyed(list);
-  if (!source || std::ranges::find(list, source) != list.end()) return;
+  if (!source || engine::Holds(list, source)) return;
   list.push_back(source);
   source->mute = muted;
 }

@@ -1,6 +1,7 @@
 #include "shell/messages/notification_center.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 
 namespace shell {
 
@@ -19,7 +20,7 @@ void NotificationCenter::AddObserver(const Ref<Component>& observer, const std::
                                      const Ref<Component>&) {
   if (name.empty()) return engine::LogInfo("Null name specified for notification in AddObserver.");
   std::vector<Ref<Component>>& observers = notifications[name];
-  if (std::ranges::count(observers, observer) == 0) observers.push_back(observer);
+  engine::AddOnce(observers, observer);
 }
 
 void NotificationCenter::Listen(const Component* owner, const std::string& name,

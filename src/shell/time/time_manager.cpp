@@ -2,6 +2,7 @@
 
 #include "engine/content/scenes.h"
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "shell/util/singletons.h"
 
 namespace shell {
@@ -32,7 +33,7 @@ void TimeManager::UnFreezeTime(const Ref<Object>& holder) {
 }
 
 void TimeManager::AddLockTimeFreezeItem(const Ref<Object>& holder) {
-  if (std::ranges::count(lockTimeFreezeItems, holder) == 0) lockTimeFreezeItems.push_back(holder);
+  engine::AddOnce(lockTimeFreezeItems, holder);
 }
 
 void TimeManager::RemoveLockTimeFreezeItem(const Ref<Object>& holder) {

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/tweens.h"
 
@@ -64,13 +65,13 @@ void DropDownItem::SetValue(const std::string& text) {
 }
 
 std::string DropDownItem::CheckTargetSelect(const std::string& text) const {
-  if (std::ranges::count(itemList, text) > 0) return text;
+  if (engine::Holds(itemList, text)) return text;
   engine::LogError("{} didn't have a selection of Value({})", object->name, text);
   return emptyValue;
 }
 
 void DropDownItem::Init(const Choices& choices) {
-  Init(choices, choices.empty() || std::ranges::count(choices, _value) > 0 ? _value : choices.front());
+  Init(choices, choices.empty() || engine::Holds(choices, _value) ? _value : choices.front());
 }
 
 void DropDownItem::Init(Choices choices, std::string chosen) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/templates.h"
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 
 namespace shell {
 
@@ -43,9 +44,7 @@ void InfoWindowsCtrl::Answer(const std::string& method) {
   object->Destroy();
 }
 
-void FinalPosition::AddToList(const Ref<FinalPosition>& anchor) {
-  if (std::ranges::count(positionList(), anchor) == 0) positionList().push_back(anchor);
-}
+void FinalPosition::AddToList(const Ref<FinalPosition>& anchor) { engine::AddOnce(positionList(), anchor); }
 
 void FinalPosition::RemoveFromList(const Ref<FinalPosition>& anchor) { std::erase(positionList(), anchor); }
 

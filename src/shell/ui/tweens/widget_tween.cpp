@@ -1,6 +1,7 @@
 #include "shell/ui/tweens/widget_tween.h"
 
 #include "engine/core/core.h"
+#include "engine/core/lists.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -30,7 +31,7 @@ void ForEachNamed(const std::string& name, const std::function<void(UITween&)>& 
   if (name.empty()) return;
   UITweens done;
   const auto isNext = [&](const engine::Ref<UITween>& tween) {
-    return tween->tweenName == name && std::ranges::find(done, tween) == done.end();
+    return tween->tweenName == name && !engine::Holds(done, tween);
   };
   while (true) {
     // In the scene tools no hook runs, so nothing registers.
