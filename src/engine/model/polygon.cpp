@@ -79,7 +79,9 @@ void Join(Outline& edge, const Outline& hole, std::span<const Outline> obstacles
 Outline WithoutHoles(const std::vector<Outline>& outlines) {
   Outline edge = outlines.front();
   std::vector<Outline> holes(outlines.begin() + 1, outlines.end());
-  for (Outline& hole : holes) std::ranges::rotate(hole, std::ranges::max_element(hole, {}, &Vec2::x));
+  for (Outline& hole : holes) {
+    std::rotate(hole.begin(), std::ranges::max_element(hole, {}, &Vec2::x), hole.end());
+  }
   std::ranges::stable_sort(holes, std::greater{}, [](const Outline& hole) { return hole.front().x; });
   for (std::size_t i = 0; i < holes.size(); ++i) Join(edge, holes[i], std::span(holes).subspan(i));
   return edge;

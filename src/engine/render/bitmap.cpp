@@ -88,7 +88,7 @@ std::vector<float> AttributeNumbers(std::string_view tag, std::string_view name)
 
 Pixel Pixel::From(Color color) {
   const auto byte = [](float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -6,6 +6,7 @@
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/core/core.h"
+#include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/vehicle/car_controller.h"
 #include "gameplay/camera/camera_presets.h"
@@ -185,7 +186,9 @@ void CarParkGameRule::SetPaused(bool paused) {
   for (const auto& pad : engine::FindAllByType<engine::DPad>()) pad->SetEnabled(!paused);
 }
 
-void CarParkGameRule::OnReset() { LeaveFor(engine::SceneName()); }
+void CarParkGameRule::OnReset() {
+  if (!engine::IsEditing()) LeaveFor(engine::SceneName());
+}
 
 void CarParkGameRule::OnNextLevel() {
   if (leaving_) return;

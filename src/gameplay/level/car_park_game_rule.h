@@ -76,7 +76,8 @@ class CarParkGameRule : public engine::Component {
   void HidePause();
   void OnMenu() { LeaveFor("Cover"); }
   void OnLevelSelect() { LeaveFor("Garage"); }
-  void OnReset();
+  /// The retry button. It shares its name with the hook that runs when a designer adds the component.
+  void OnReset() override;
   void OnNextLevel();
 
   void OnPolugh();

@@ -114,7 +114,7 @@ void DownloadQueue::StartLoadNextResourceDatas() {
   std::deque<LoaderPtr>& waiting = waitingInfoLoaderList;
   if (waiting.empty() || !HasFreePlace()) return;
   if (waiting.size() > 1 && waiting[0]->state == State::Failed && waiting[1]->state != State::Failed) {
-    std::ranges::rotate(waiting, waiting.begin() + 1);
+    std::rotate(waiting.begin(), waiting.begin() + 1, waiting.end());
   }
   const LoaderPtr next = waiting.front();
   if (next->state != State::Failed) StartLoadResourceDatas(next);

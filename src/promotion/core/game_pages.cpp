@@ -17,8 +17,8 @@ using Requests = std::vector<GameInfoRequestPtr>;
 
 GameInfoRequestPtr CreateInvokRequestList(Requests& requests, engine::Ref<engine::Object> item,
                                           GetGameInfoRequest::Callback callback, int targetIndex) {
-  return requests.emplace_back(
-      std::make_shared<GetGameInfoRequest>(item, std::move(callback), targetIndex, State::InRequesting));
+  return requests.emplace_back(std::make_shared<GetGameInfoRequest>(
+      GetGameInfoRequest{item, std::move(callback), targetIndex, State::InRequesting}));
 }
 
 /// Offers each pending request to `answer`, then drops those that are over or whose view is gone.

@@ -57,7 +57,7 @@ PromotedGames::ReadyInfoPtr PromotedGames::ChechAndGetPromotGameReadyInfo(Resour
   auto& entries = unSpeicalItemResourceReadyInfoList;
   const auto found = std::ranges::find(entries, types, &PromotResourceReadyInfo::resourceTypes);
   if (found != entries.end()) return *found;
-  return entries.emplace_back(std::make_shared<PromotResourceReadyInfo>(types, GameList()));
+  return entries.emplace_back(std::make_shared<PromotResourceReadyInfo>(PromotResourceReadyInfo{types}));
 }
 
 bool PromotedGames::IsPromotResourceReady(ReadyInfoPtr& entry, ResourceTypes& types) {
