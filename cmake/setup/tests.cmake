@@ -60,8 +60,14 @@ endforeach()
 # These tests run the programs themselves.
 add_dependencies(tools_tests scenetool)
 add_dependencies(game_tests haulpark playtest scenetool)
-add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1400x900x24"
-                                 ${PROJECT_SOURCE_DIR}/tests/window/real_window.py ${PROJECT_BINARY_DIR})
+
+# It runs in real time, so it needs the machine to itself and a game at full speed.
+if(NOT HAULPARK_SANITIZE)
+  add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1400x900x24"
+                                   ${PROJECT_SOURCE_DIR}/tests/window/real_window.py ${PROJECT_BINARY_DIR})
+  set_tests_properties(RealWindow PROPERTIES RUN_SERIAL ON)
+endif()
+
 add_test(NAME Floors.AnUpwardIncludeIsRefused COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-floors
                                                       ${PROJECT_BINARY_DIR}/upward)
 file(WRITE ${PROJECT_BINARY_DIR}/upward/shell/bad.h "#include \"meta/garage/garage.h\"\n")

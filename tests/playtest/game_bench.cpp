@@ -13,7 +13,7 @@
 namespace playtest {
 namespace {
 
-constexpr int kFramesBetweenSamples = 120;
+constexpr int kFramesBetweenSamples = 300;
 constexpr int kWarmUpFrames = 30;
 constexpr size_t kMeasuredFrames = 1500;
 
