@@ -6,6 +6,7 @@
 #include "meta/garage/garage.h"
 #include "meta/garage/item_buy_button.h"
 #include "meta/menus/cover.h"
+#include "meta/menus/navigation.h"
 #include "scenarios/game_test.h"
 #include "shell/data/progress.h"
 
@@ -183,6 +184,15 @@ TEST_F(Menus, VideosUnlockACarAndAPaintAndPayCoins) {
        "expect pref car2_nowpaint car2_Paint2");
   Play("tap Coins/Plus\nwait 0.5\ntap SmallOffer" + watch + "expect pref UserData_money 650");
   Play("tap LargeOffer/Watch" + watch + "expect pref UserData_money 1050");
+}
+
+TEST_F(Menus, AMapCanBeBoughtAsItsPanelCloses) {
+  Open("Garage", "pref UserData_money 800");
+  Play("tap PLAY\nwait 0.5\ntap Map_1\nwait 0.5\ntap 800");
+  FindByType<meta::LevelAndScenePanelControl>()->Hide();
+  Play(
+      "wait 1\ntap Yes\nwait 1\ntap PLAY\nwait 1\ntap Levels\nuntil text CHOOSE A LEVEL\nexpect pref "
+      "scene2_isunlcok 1");
 }
 
 TEST_F(Menus, ALockedCarOrMapCannotBePlayed) {

@@ -53,8 +53,10 @@ void SceneButton::FreashSceneChoose() {
   if (!chosen) return buyButton->SetPosition(kOutOfSight);
 
   Hub()->PostNotification(this, "FreashInfo");
-  buyButton->SetPosition(engine::FindByName("BuyPosition1")->Position());
-  engine::FindByType<MapViewInfo>()->Show(view->sprite, sceneName->text, !data->isunlcok);
+  // The panel may have closed behind the question whether to buy.
+  const auto card = engine::FindByType<MapViewInfo>(engine::Search::All);
+  buyButton->SetPosition(card->object->Descendant("BuyPosition1")->Position());
+  card->Show(view->sprite, sceneName->text, !data->isunlcok);
   data->isunlcok ? shell::UITween::HideTween("LockMapButton") : shell::UITween::ShowTween("LockMapButton");
 }
 
