@@ -47,16 +47,14 @@ void SceneButton::LoadData(const std::string& key) {
 
 void SceneButton::FreashSceneChoose() {
   constexpr engine::Vec3 kOutOfSight{0, -100000, 0};
-  if (!data) return;
+  if (!data || !object->IsActive()) return;
   const bool chosen = Player()->nowScene == data->Key;
   outLine->object->SetActive(chosen);
   if (!chosen) return buyButton->SetPosition(kOutOfSight);
 
   Hub()->PostNotification(this, "FreashInfo");
-  // The panel may have closed behind the question whether to buy.
-  const auto card = engine::FindByType<MapViewInfo>(engine::Search::All);
-  buyButton->SetPosition(card->object->Descendant("BuyPosition1")->Position());
-  card->Show(view->sprite, sceneName->text, !data->isunlcok);
+  buyButton->SetPosition(engine::FindByName("BuyPosition1")->Position());
+  engine::FindByType<MapViewInfo>()->Show(view->sprite, sceneName->text, !data->isunlcok);
   data->isunlcok ? shell::UITween::HideTween("LockMapButton") : shell::UITween::ShowTween("LockMapButton");
 }
 
@@ -85,6 +83,11 @@ void SceneSelect::OnFirstFrame() {
   for (std::size_t i = 0; i < keys.size(); ++i) tiles[i]->Get<SceneButton>()->LoadData(keys[i]);
   Hub()->AddObserver(this, "FreashInfo");
   Hub()->PostNotification(this, "FreashSceneChoose");
+}
+
+// A map may have been bought just as the panel closed, when its buttons could not show it.
+void SceneSelect::OnEnabled() {
+  CallLater(0, [this] { Hub()->PostNotification(this, "FreashSceneChoose"); });
 }
 
 void SceneSelect::FreashInfo(const shell::Notification& note) {

@@ -51,6 +51,7 @@ class SceneSelect : public engine::Component {
   void OnNext();
 
  private:
+  void OnEnabled() override;
   void OnFirstFrame() override;
 };
 
