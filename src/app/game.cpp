@@ -69,6 +69,13 @@ Game::Game(const GameOptions& options, const std::function<void()>& provideBacke
   engine::Prefs().Open(folder / "preferences.db");
 }
 
+void Game::Frame(double seconds) {
+  world_.Frame(seconds);
+  if (scene_ == engine::SceneName()) return;
+  scene_ = engine::SceneName();
+  malloc_trim(0);  // the allocator is told to keep everything, and a scene leaves much behind
+}
+
 void TuneAllocator() {
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);

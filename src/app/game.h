@@ -26,11 +26,12 @@ class Game {
   /// A bad option or settings file throws, with one line for the player.
   Game(const GameOptions& options, const std::function<void()>& provideBackends);
 
-  void Frame(double seconds) { world_.Frame(seconds); }
+  void Frame(double seconds);
   bool WantsToQuit() const { return world_.WantsToQuit(); }
 
  private:
   engine::World world_;
+  std::string scene_;
 };
 
 /// Keeps the allocator from handing memory back between frames, which a software renderer pays for dearly.

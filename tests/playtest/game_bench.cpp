@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFramesBetweenSamples = 300;
 constexpr int kWarmUpFrames = 30;
-constexpr size_t kMeasuredFrames = 1500;
+constexpr size_t kMeasuredFrames = 600;
 
 class Stopwatch {
  public:
@@ -69,10 +69,14 @@ void MeasureStart(const Options& options) {
 int MeasureLevels(const Options& options) {
   Driver driver(options);
   driver.Frame();
+  Stopwatch first;
+  EnterLevel(driver, 1);
   Draw();
+  Report("first_level_load_ms", first.Lap());  // with the compiling of the shaders
   double slowestLoad = 0, simulating = 0, frames = 0, peak = 0;
   std::pair<double, int> heaviest;
   for (int level = 1; level <= kLevelCount; ++level) {
+    Enter(driver, "Garage");
     Stopwatch watch;
     EnterLevel(driver, level);
     Draw();

@@ -53,6 +53,7 @@ Data DataOf(const ContentFile& file, const Data& description) {
 class AssetCache {
  public:
   std::shared_ptr<Asset> Get(const AssetClass& kind, const Data& description) {
+    if (depth_ == 0 && loaded_.size() > 2 * sizeWhenSwept_) ForgetExpired();
     std::weak_ptr<Asset>& known = loaded_[kind.type->name() + ToJson(description)];
     if (std::shared_ptr<Asset> asset = known.lock()) return asset;
     if (depth_ >= kMaxDepth) description.Fail("this asset uses itself");
@@ -65,6 +66,12 @@ class AssetCache {
   }
 
  private:
+  /// The key of an inline model is its whole text, so dead entries add up.
+  void ForgetExpired() {
+    std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
+    sizeWhenSwept_ = loaded_.size();
+  }
+
   std::shared_ptr<Asset> Make(const AssetClass& kind, const Data& description) {
     ContentReader reader;
     AssetSource source{.data = description, .reader = reader};
@@ -86,6 +93,7 @@ class AssetCache {
 
   std::unordered_map<std::string, std::weak_ptr<Asset>> loaded_;
   std::vector<std::shared_ptr<Asset>> kept_;
+  size_t sizeWhenSwept_ = 0;
   int depth_ = 0;
 };
 
