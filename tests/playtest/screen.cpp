@@ -75,7 +75,8 @@ std::vector<Object*> Matches(const std::string& target) {
     return ShownText(*object) != target && !("/" + object->Path()).ends_with("/" + target);
   });
   // A button goes before a title that reads the same.
-  std::ranges::stable_partition(matches, [](const Object* object) { return ListenerOf(object) != nullptr; });
+  std::stable_partition(matches.begin(), matches.end(),
+                        [](const Object* object) { return ListenerOf(object) != nullptr; });
   return matches;
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-using engine::FindByName;
 using engine::FindByType;
 using meta::Garage;
 

@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class RigidBody;
 }  // namespace engine

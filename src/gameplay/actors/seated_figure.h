@@ -7,7 +7,7 @@
 
 namespace engine {
 class AnimationMachine;
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 }  // namespace engine
 

@@ -10,7 +10,7 @@
 namespace engine {
 class Image;
 class Particles;
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace engine
 namespace shell {

@@ -158,9 +158,9 @@ TEST(Model, MistakesAreReportedWithTheirLine) {
       {"{lump: 1, detail: 4, repeat: {count: 9999}}", "too many"},
   };
   for (const auto& [part, complaint] : mistakes) {
-    EXPECT_THAT(
-        [&] { Build(std::string("parts:\n  - ") + part); },
-        testing::ThrowsMessage<DataError>(AllOf(HasSubstr("test.model.yaml:2"), HasSubstr(complaint))));
+    const std::string content = std::string("parts:\n  - ") + part;
+    EXPECT_THAT([&] { Build(content); }, testing::ThrowsMessage<DataError>(
+                                             AllOf(HasSubstr("test.model.yaml:2"), HasSubstr(complaint))));
   }
 }
 
