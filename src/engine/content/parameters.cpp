@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/content/content_index.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The run's enabled canvases: keeps them fitted, paints them and finds what lies under a pointer.
-class CanvasStack : private Painter {
+class CanvasStack final : private Painter {
  public:
   CanvasStack();
 
