@@ -10,6 +10,7 @@
 #include "promotion/views/promot_offer_wall_list.h"
 #include "promotion/views/promot_scroll_list_page_select.h"
 #include "promotion/views/promot_video_player.h"
+#include "shell/time/time_manager.h"
 #include "support/sample_media.h"
 
 namespace PromotSystem {
@@ -147,6 +148,27 @@ TEST_F(ViewsTest, TheMoreGamesListCallsBackOnceForItsLastRequestAndOnlyShowsWhat
     EXPECT_EQ(list->InShowingPromotMoregameList(), hiddenAfter > 0);
     Seconds(hiddenAfter * 0.4);
     EXPECT_FALSE(list->object->IsActive());
+  }
+}
+
+TEST_F(ViewsTest, ASplashRequestGivesAnInterstitialASecondOfGameTimeToGetReady) {
+  PromoteGames({server.Game("a")});
+  auto& readiness = engine::RunState<InterstitialReadiness>();
+  for (const bool networkAdReady : {false, true}) {
+    const auto list = PromotMoreGamesList::Instance();
+    list->InitWithCheckTimeout();
+    WaitFor([&] { return list->readyToShow(); });
+    readiness.ask = [=] { return InterstitialReadiness::Answers{.networkAd = networkAdReady}; };
+    shell::TimeManager::SetScale(0.5f);
+    list->ShowAndCheckAfterTimeout(nullptr, nullptr, false, /*checkSpalshAd=*/true);
+    Frames();
+    EXPECT_EQ(list->InShowingPromotMoregameList(), networkAdReady);
+    Seconds(1.8);
+    EXPECT_EQ(list->InShowingPromotMoregameList(), networkAdReady);
+    Seconds(0.4);
+    EXPECT_TRUE(list->InShowingPromotMoregameList());
+    list->CloseGameList();
+    Seconds(0.6);
   }
 }
 
