@@ -6,9 +6,11 @@
 #include "promotion/promotion_test.h"
 #include "promotion/views/promot_broadcast.h"
 #include "promotion/views/promot_item.h"
+#include "promotion/views/promot_more_games_list.h"
 #include "promotion/views/promot_offer_wall_list.h"
 #include "promotion/views/promot_scroll_list_page_select.h"
 #include "promotion/views/promot_video_player.h"
+#include "shell/time/time_manager.h"
 #include "support/sample_media.h"
 
 namespace PromotSystem {
@@ -105,6 +107,69 @@ TEST_F(ViewsTest, AFilteredListRepeatsNoGameAndOutlastsAnEmptiedPageAndAFailedOn
   EXPECT_THAT(Ids(list->infos), ElementsAre("q", "u"));
   loadMore();
   EXPECT_TRUE(list->hasLoadAllContent);
+}
+
+TEST_F(ViewsTest, TheMoreGamesListCallsBackOnceForItsLastRequestAndOnlyShowsWhatIsAllowed) {
+  std::string heard;
+  const auto tell = [&](const std::string& what) { return [&heard, what] { heard += what + " "; }; };
+  auto list = PromotMoreGamesList::Instance();
+  list->InitWithCheckTimeout(0);
+  EXPECT_FALSE(list->object->IsActive());
+  list->ShowAndCheckAfterTimeout(tell("shown"), tell("failed"), false, false);
+  EXPECT_EQ(std::exchange(heard, ""), "failed ");
+
+  PromoteGames({server.Game("a")});
+  list->InitWithCheckTimeout();
+  WaitFor([&] { return list->readyToShow(); });
+  Manager().flags.promotFlag.enable_moregame_interstitial = "false";
+  list->ShowAndCheckRightNow(tell("shown"), tell("refused"), /*checkAllowMoregameInterstitial=*/true);
+  Frames();
+  EXPECT_EQ(std::exchange(heard, ""), "refused ");
+  EXPECT_FALSE(list->InShowingPromotMoregameList());
+
+  list->ShowAndCheckAfterTimeout(tell("first"), tell("first failed"), false, false);
+  list->ShowAndCheckAfterTimeout(tell("second"), tell("second failed"), false, false);
+  Frames();
+  EXPECT_TRUE(list->InShowingPromotMoregameList());
+  list->CloseGameList();
+  EXPECT_EQ(heard, "second ");
+  Seconds(0.6);
+  EXPECT_FALSE(list);
+
+  list = PromotMoreGamesList::Instance();
+  list->destroyToClose = false;
+  Seconds(2);  // the wait after start-up, which only a list that is there counts down
+  for (const float hiddenAfter : {0.5f, 0.f}) {
+    list->ShowAndCheckRightNow(nullptr, nullptr, false);
+    Frames();
+    ASSERT_TRUE(list->InShowingPromotMoregameList());
+    list->CloseGameList();
+    Seconds(hiddenAfter * 0.8);
+    EXPECT_EQ(list->InShowingPromotMoregameList(), hiddenAfter > 0);
+    Seconds(hiddenAfter * 0.4);
+    EXPECT_FALSE(list->object->IsActive());
+  }
+}
+
+TEST_F(ViewsTest, ASplashRequestGivesAnInterstitialASecondOfGameTimeToGetReady) {
+  PromoteGames({server.Game("a")});
+  auto& readiness = engine::RunState<InterstitialReadiness>();
+  for (const bool networkAdReady : {false, true}) {
+    const auto list = PromotMoreGamesList::Instance();
+    list->InitWithCheckTimeout();
+    WaitFor([&] { return list->readyToShow(); });
+    readiness.ask = [=] { return InterstitialReadiness::Answers{.networkAd = networkAdReady}; };
+    shell::TimeManager::SetScale(0.5f);
+    list->ShowAndCheckAfterTimeout(nullptr, nullptr, false, /*checkSpalshAd=*/true);
+    Frames();
+    EXPECT_EQ(list->InShowingPromotMoregameList(), networkAdReady);
+    Seconds(1.8);
+    EXPECT_EQ(list->InShowingPromotMoregameList(), networkAdReady);
+    Seconds(0.4);
+    EXPECT_TRUE(list->InShowingPromotMoregameList());
+    list->CloseGameList();
+    Seconds(0.6);
+  }
 }
 
 TEST_F(ViewsTest, ADragPastHalfAPageOrAQuickFlickTurnsOnePage) {

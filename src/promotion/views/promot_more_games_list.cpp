@@ -93,25 +93,29 @@ void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeoutDuratio) {
   object->SetActive(inCheckShowTimeoutCondition);
 }
 
-void PromotMoreGamesList::ShowAndCheckAfterTimeout(Callback success, Callback fail,
+void PromotMoreGamesList::ShowAndCheckAfterTimeout(Callback showSuccessCallback, Callback showFailCallback,
                                                    bool checkAllowMoregameInterstitial, bool checkSpalshAd) {
-  ShowAndCheck(std::move(success), std::move(fail), false, checkAllowMoregameInterstitial, checkSpalshAd);
+  ShowAndCheck(std::move(showSuccessCallback), std::move(showFailCallback), false,
+               checkAllowMoregameInterstitial, checkSpalshAd);
 }
 
-void PromotMoreGamesList::ShowAndCheckRightNow(Callback success, Callback fail,
+void PromotMoreGamesList::ShowAndCheckRightNow(Callback showSuccessCallback, Callback showFailCallback,
                                                bool checkAllowMoregameInterstitial) {
-  ShowAndCheck(std::move(success), std::move(fail), true, checkAllowMoregameInterstitial, false);
+  ShowAndCheck(std::move(showSuccessCallback), std::move(showFailCallback), true,
+               checkAllowMoregameInterstitial, false);
 }
 
-void PromotMoreGamesList::ShowAndCheck(Callback success, Callback fail, bool forceTimeOut,
-                                       bool checkAllowMoregameInterstitial, bool checkSpalshAd) {
+void PromotMoreGamesList::ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback,
+                                       bool forceTimeOut, bool checkAllowMoregameInterstitial,
+                                       bool checkSpalshAd) {
   PromotDebug::LogToDoTestInfo(fmt::format(
       "ShowAndCheck,  forceTimeOut:({0}), checkAllowMoregameInterstitial:({1}). successCallback:{2}. "
       "showFailCallback:({3})",
-      ToText(forceTimeOut), ToText(checkAllowMoregameInterstitial), Describe(success), Describe(fail)));
+      ToText(forceTimeOut), ToText(checkAllowMoregameInterstitial), Describe(showSuccessCallback),
+      Describe(showFailCallback)));
   StopRoutines();  // the last request's hiding must not take this one with it
-  _showSuccessCallback = std::move(success);
-  _showFailCallback = std::move(fail);
+  _showSuccessCallback = std::move(showSuccessCallback);
+  _showFailCallback = std::move(showFailCallback);
   needCheckAllowSplashAd = checkSpalshAd;
   needCheckAllowMoreGameInsterstitial = checkAllowMoregameInterstitial;
   const bool ready = readyToShow();

@@ -58,12 +58,14 @@ class PromotMoreGamesList : public engine::Component {
   /// Starts the time in which a request may wait for the list to get ready.
   void InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
   void InitWithCheckTimeout(float maxTimeoutDuratio);
-  /// One of the callbacks runs, `success` if the list was shown, unless a later request takes their place.
-  void ShowAndCheck(Callback success, Callback fail, bool forceTimeOut, bool checkAllowMoregameInterstitial,
-                    bool checkSpalshAd);
-  void ShowAndCheckAfterTimeout(Callback success, Callback fail, bool checkAllowMoregameInterstitial,
-                                bool checkSpalshAd);
-  void ShowAndCheckRightNow(Callback success, Callback fail, bool checkAllowMoregameInterstitial);
+  /// One of the callbacks runs, `showSuccessCallback` if the list was shown, unless a later request takes
+  /// their place.
+  void ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback, bool forceTimeOut,
+                    bool checkAllowMoregameInterstitial, bool checkSpalshAd);
+  void ShowAndCheckAfterTimeout(Callback showSuccessCallback, Callback showFailCallback,
+                                bool checkAllowMoregameInterstitial, bool checkSpalshAd);
+  void ShowAndCheckRightNow(Callback showSuccessCallback, Callback showFailCallback,
+                            bool checkAllowMoregameInterstitial);
   void CloseGameList();
 
  private:
