@@ -77,9 +77,7 @@ void CameraCullByDistanceWithLayer::FreashData() {
 }
 
 void ShowCarCameraInfo::OnEnabled() { tween::MoveLocal(Camera::Main()->object, targetPosition, 0.5f); }
-void ShowCarCameraInfo::ReadTargetCamera() {
-  targetPosition = engine::FindByType<Camera>()->object->LocalPosition();
-}
+void ShowCarCameraInfo::ReadTargetCamera() { targetPosition = Camera::Main()->object->LocalPosition(); }
 
 void CameraTest::OnAfterFrame() {
   Vec3 wanted = target->Angles();
