@@ -18,10 +18,11 @@ children:
   - {name: Gain, Text: {}, GetRewardAnim: {targetText: .}}
   - {name: Reward, Text: {text: "120"}})";
 
+struct Highest : engine::RandomStream {
+  float Value() override { return 1; }
+};
+
 TEST_F(Rewards, TheHighestDrawTakesTheLastAction) {
-  struct Highest : engine::RandomStream {
-    float Value() override { return 1; }
-  };
   engine::Provide<engine::RandomStream>(std::make_unique<Highest>());
   const auto rewards = engine::NewObject("Gift")->Add<FlyRewards>();
   rewards->SetActionList({{.weight = 1}, {.weight = 3}});
@@ -61,6 +62,17 @@ children: [{name: Gift, FlyFollowSpline: {}}, {name: Path, Spline: {}}])"))
   EXPECT_EQ(engine::Playlists().PlaylistName(), "GIFT");
   gift->ShowOver();
   gift->ShowOver();
+  EXPECT_EQ(engine::Playlists().PlaylistName(), "InFreeModeGame");
+}
+
+TEST_F(Rewards, AGiftPlaylistListedTwiceMayGoOnPlaying) {
+  engine::Provide<engine::RandomStream>(std::make_unique<Highest>());
+  engine::Playlists().Start("InFreeModeGame");
+  const auto gift = engine::Build(engine::ParseYaml(R"(
+FlyRewardControl: {flyingGift: Gift, pathList: [Path], giftBGMusics: [GIFT, InFreeModeGame, InFreeModeGame]}
+children: [{name: Gift, FlyFollowSpline: {}}, {name: Path, Spline: {}}])"))
+                        ->Get<FlyRewardControl>();
+  gift->StartShow();
   EXPECT_EQ(engine::Playlists().PlaylistName(), "InFreeModeGame");
 }
 

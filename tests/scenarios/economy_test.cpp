@@ -72,6 +72,17 @@ TEST_F(Economy, AVideoPaysTheDailyBonusOnceMoreAndAWildEntryCountsAsTheFirst) {
   EXPECT_TRUE(DailyBonusControl::HasGotAdsReward());
 }
 
+TEST_F(Economy, AVideoWatchedAfterMidnightLeavesTheNewDaysBonusDue) {
+  Open("Garage");
+  Play(fmt::format("clock {}", 12 * 3600 - 120));  // two minutes to midnight
+  EXPECT_EQ(Claim(), 100);
+  Play("clock 180\ntap ONCE MORE");
+  WatchVideo();
+  EXPECT_EQ(Player()->money, 700);
+  ComeBackAfter(60);
+  EXPECT_EQ(Claim(), 200);
+}
+
 TEST_F(Economy, TheDailyButtonOpensThePanelOnceADayAlsoAfterNewYear) {
   for (const bool opens : {true, false}) {
     Open("Garage", opens ? "pref oldDailyDayNumber 365" : "");

@@ -136,8 +136,9 @@ engine::Ref<engine::Spline> FlyRewardControl::RandomGiftPath() const {
 }
 
 std::string FlyRewardControl::RandomGiftBgMusic() const {
-  std::vector<std::string> others = giftBGMusics;
-  std::erase(others, gameBGMusic);
+  std::vector<std::string> others = giftBGMusics;  // the first alone: one listed twice may go on playing
+  if (const auto playing = std::ranges::find(others, gameBGMusic); playing != others.end())
+    others.erase(playing);
   return others.empty() ? gameBGMusic : AnyOf(others);
 }
 
