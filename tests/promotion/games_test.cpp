@@ -184,5 +184,19 @@ TEST_F(GamesTest, AFailedReplacementGivesItsGamesBackAndTheNextPageTriesAgain) {
   EXPECT_THAT(Ids(Manager().pages.unPromotGames), ElementsAre("a", "b", "c", "f", "d"));
 }
 
+TEST_F(GamesTest, AReplacementThatTheMediaReplyLeavesOutGoesBackAndTheWaitingAreAnswered) {
+  Promote({"x"});
+  Install("x");
+  server.AnswerPages({server.Games({"a", "b"})});
+  server.Answer("/game/resource/list", R"("results":[])");
+  Manager().Init("UTC", "English");
+  Settle();
+  AskForPage(0);
+  AskForPromoted();
+  Settle();
+  EXPECT_THAT(Ids(Manager().pages.unPromotGames), ElementsAre("b", "a"));
+  EXPECT_THAT(answers, ElementsAre("ba", ""));
+}
+
 }  // namespace
 }  // namespace PromotSystem

@@ -114,13 +114,15 @@ TEST_F(StartUpTest, FramesGoOnWhileTheServerHangsAndAStoppedRequestNeverAnswers)
   Seconds(5);
   EXPECT_FALSE(Manager().flags.enablePromot());
 
-  // The stopped request has left the guard set: the new one reports that, retries, and both go out.
+  // The stopped request has left the guard set: the new one reports that and goes out, once.
   Manager().Init();
   EXPECT_TRUE(Logged("RequestPromotFlagFail:Wait For Last One Request"));
-  WaitForRequests(kFlagPath, 3);
+  WaitForRequests(kFlagPath, 2);
   server.Release(kFlagPath);
   Settle();
-  EXPECT_EQ(server.Count("/statistic/game/start"), 2);
+  EXPECT_EQ(server.Count(kFlagPath), 2);
+  EXPECT_EQ(server.Count("/statistic/game/start"), 1);
+  EXPECT_EQ(server.Count("/game/broadcast"), 1);
   EXPECT_FALSE(Manager().server.inActioning());
 }
 

@@ -171,6 +171,21 @@ TEST_F(StatisticsTest, TappedGamesThatGetInstalledAreReportedAMinuteApart) {
   EXPECT_THAT(server.Bodies(kInnerInstall), ElementsAre(testing::_, ClickBody("c", "maker", "", "")));
 }
 
+TEST_F(StatisticsTest, AnInstallIsReportedOnceThoughFocusReturnsWhileItIsUnderWay) {
+  Tap("a");
+  Settle();
+  Install("a");
+  server.Hold(kInnerInstall);
+  for (int focus = 0; focus < 2; ++focus) {
+    engine::SetAppFocus(false);
+    engine::SetAppFocus(true);
+    WaitForRequests(kInnerInstall, 1);
+  }
+  server.Release(kInnerInstall);
+  Settle();
+  EXPECT_EQ(server.Count(kInnerInstall), 1);
+}
+
 TEST_F(StatisticsTest, DamagedStoredListsAreReadAsFarAsTheyGo) {
   engine::Prefs().SetText("PromotSystem.InnerInstallOtherRecordDatas", "{not json");
   engine::Prefs().SetText("PromotSystem.InnerFirstClickRecordDatas",

@@ -148,7 +148,9 @@ void ClickReports::SendGameInnerEachClickEvent(const ClickRecordPtr& record) {
 void ClickReports::CheckSendInnerInstallOtherEvent() {
   nextSendInnerInstallOtherEventTime = -1;
   for (const ClickRecordPtr& record : innerInstallOtherRecordDatas.All()) {
-    if (record->hasSendInnerInstallOther || !manager_.IsInstalled(record->gameUrl)) continue;
+    // A report that is under way would count the install twice.
+    const bool due = !record->hasSendInnerInstallOther && !engine::Holds(nowSendInstallOtherData, record);
+    if (!due || !manager_.IsInstalled(record->gameUrl)) continue;
     nextSendInnerInstallOtherEventTime = PromotSystemManagers::NowTime() + manager_.minSendEventOffsetTime;
     return SendInnerInstallOtherEvent(record);
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "promotion/core/promot_system_managers.h"
 #include "promotion/net/json_custom.h"
 #include "promotion/net/promot_debug.h"
@@ -35,20 +37,26 @@ void Replacements::RequestAdditionResourceFromServer(const GameList& chosen) {
   for (const GamePtr& game : chosen) {
     wanted.push_back({game->game_id, JsonCustom::EnumIntToString(manager_.promotListResourceTypes)});
   }
-  const auto success = [this](const PromotResponseBodyPromotResources& reply) {
+  const auto success = [this, chosen](const PromotResponseBodyPromotResources& reply) {
     PromotDebug::Guard("RequestAdditionResourceSuccess exception:",
-                       [&] { RequestAdditionResourceSuccess(reply); });
+                       [&] { RequestAdditionResourceSuccess(reply, chosen); });
   };
   manager_.Run(manager_.server.RequestGamePromotResources(
       wanted, {success, std::bind_front(&Replacements::RequestAdditionResourceFail, this)}));
 }
 
-void Replacements::RequestAdditionResourceSuccess(const PromotResponseBodyPromotResources& AdditionGames) {
+void Replacements::RequestAdditionResourceSuccess(const PromotResponseBodyPromotResources& AdditionGames,
+                                                  const GameList& chosen) {
   PromotDebug::PrintMessage(
       fmt::format("RequestAdditionResourceSuccess: result count {} old Promot Game Count {}",
                   AdditionGames.results.size(), manager_.games.promotGames.size()));
   for (const PromotResponseGameIDResource& media : AdditionGames.results) {
     PromotDebug::Guard("Error Deal Addition Game Id:" + media.game_id + "->", [&] { Promote(media); });
+  }
+  // A game that the reply leaves out has no media either; kept back, it would wait for ever.
+  for (const GamePtr& game : chosen) {
+    const auto left = std::ranges::find(promotGames_Addition, game);
+    if (left != promotGames_Addition.end()) GiveBack(static_cast<int>(left - promotGames_Addition.begin()));
   }
   manager_.games.FreshResourceReadyGameList(true);
   const bool failed = manager_.games.promotGames.empty();
@@ -58,20 +66,30 @@ void Replacements::RequestAdditionResourceSuccess(const PromotResponseBodyPromot
 void Replacements::Promote(const PromotResponseGameIDResource& media) {
   const int index = GetAdditionGameIndex(media.game_id);
   if (index < 0) return PromotDebug::LogError("Unknown Addition Game Id:" + media.game_id);
+  if (!media.ContainTargetResourceTypes(manager_.promotListReplaceRequireResourceTypes))
+    return GiveBack(index);
   const GamePtr game = promotGames_Addition[index];
   const GamePtr installed = promotGames_Installed.at(index);  // a newer list may have shortened it
-  if (media.ContainTargetResourceTypes(manager_.promotListReplaceRequireResourceTypes)) {
-    game->resources = media.resources;
-    manager_.games.promotGames.push_back(game);
-    PromotDebug::PrintMessage("Replace Promot Success :" + installed->ToString() +
-                              " with :" + game->ToString());
-  } else {
-    PromotDebug::LogError("Replace Promot Fail, Un Contain Promot Resource Type return back to unPromot " +
-                          game->name);
-    manager_.pages.unPromotGames.push_back(game);
-  }
+  game->resources = media.resources;
+  manager_.games.promotGames.push_back(game);
+  PromotDebug::PrintMessage("Replace Promot Success :" + installed->ToString() +
+                            " with :" + game->ToString());
+  Forget(index);
+}
+
+void Replacements::GiveBack(int index) {
+  const GamePtr game = promotGames_Addition[index];
+  PromotDebug::LogError("Replace Promot Fail, Un Contain Promot Resource Type return back to unPromot " +
+                        game->name);
+  manager_.pages.unPromotGames.push_back(game);
+  Forget(index);
+}
+
+void Replacements::Forget(int index) {
   promotGames_Addition.erase(promotGames_Addition.begin() + index);
-  promotGames_Installed.erase(promotGames_Installed.begin() + index);
+  if (index < std::ssize(promotGames_Installed)) {
+    promotGames_Installed.erase(promotGames_Installed.begin() + index);
+  }
 }
 
 void Replacements::RequestAdditionResourceFail(const std::string& failInfo) {

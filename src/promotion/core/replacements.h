@@ -22,9 +22,13 @@ class Replacements {
 
  private:
   void RequestAdditionResourceFromServer(const GameList& chosen);
-  void RequestAdditionResourceSuccess(const PromotResponseBodyPromotResources& AdditionGames);
+  void RequestAdditionResourceSuccess(const PromotResponseBodyPromotResources& AdditionGames,
+                                      const GameList& chosen);
   void RequestAdditionResourceFail(const std::string& failInfo);
   void Promote(const PromotResponseGameIDResource& media);
+  /// The game at the index goes back among the others, and its installed game is no longer replaced.
+  void GiveBack(int index);
+  void Forget(int index);
   int GetAdditionGameIndex(const std::string& gameId) const;
 
   PromotSystemManagers& manager_;

@@ -58,6 +58,8 @@ void ServerFlags::RequestPromotFlagSuccess(const PromotResponseBodyPromotFlag& r
 
 void ServerFlags::RequestPromotFlagFail(const std::string& failInfo) {
   PromotDebug::LogError("RequestPromotFlagFail:" + failInfo);
+  // The request goes out all the same; a retry would bring its reply, and all that follows it, twice.
+  if (failInfo == PromotDebug::WaitForLastOneRequest) return;
   if (std::exchange(hasRetryRequestPromotFlag, true) || IsRefusal(failInfo)) return;
   PromotDebug::PrintMessage("Retry RequestPromotFlagFromServer");
   RequestPromotFlagFromServer();
