@@ -102,6 +102,8 @@ void EatEventComplete::MissionStart() {
 }
 
 void EatEventComplete::eatFoodComplete() {
+  if (!isActive)
+    return;  // before its start there is no vehicle to board, and after it the dinosaur is seated
   const auto seat = usercar->Get<DinosaurCarContral>()->DinosaurPosition;
   dinosaur->SetParent(seat);
   dinosaur->SetPose(seat->Position(), seat->Rotation());

@@ -42,7 +42,7 @@ class DinosaurFoods : public MissionNode {
   bool waiting_ = false;
 };
 
-/// Seats the dinosaur on the vehicle at the message "eatFoodComplete".
+/// Seats the dinosaur on the vehicle at the message "eatFoodComplete" that comes while it runs.
 class EatEventComplete : public MissionNode {
  public:
   engine::Ref<engine::Object> usercar, dinosaur;

@@ -12,11 +12,28 @@ COMPONENT(MissionNode, EasyPrefabExData,
 
 namespace {
 
-void StartNodeOn(const engine::Ref<engine::Object>& holder) {
-  if (const auto node = holder ? holder->Get<MissionNode>() : nullptr) node->MissionStart();
-}
+/// Holds a flag up for as long as it lives, also when what runs meanwhile throws.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  ~Raised() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
 
 }  // namespace
+
+void MissionNode::StartNodeOn(const engine::Ref<engine::Object>& holder) {
+  const auto node = holder ? holder->Get<MissionNode>() : nullptr;
+  if (!node) return;
+  if (node->starting_)
+    return engine::LogError("{} is started again from its own start", node->object->Path());
+  const Raised starting(node->starting_);
+  node->MissionStart();
+}
 
 void MissionNode::OnFirstFrame() {
   if (!isActive) MissionInit();  // an earlier sibling may have started it in this very frame

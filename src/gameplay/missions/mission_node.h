@@ -31,6 +31,13 @@ class MissionNode : public EasyPrefabExData {
 
  protected:
   void OnFirstFrame() override;
+
+ private:
+  /// Starts the node on that object, if it has one. A node that is started again from within its own start
+  /// is refused: the layout's nodes would go round for ever.
+  static void StartNodeOn(const engine::Ref<engine::Object>& holder);
+
+  bool starting_ = false;
 };
 
 }  // namespace gameplay

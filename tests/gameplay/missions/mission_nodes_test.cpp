@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "gameplay/level/car_park_ui_ctrl.h"
 #include "gameplay/missions/basic_nodes.h"
+#include "gameplay/missions/dinosaur_nodes.h"
 #include "gameplay/missions/layout_nodes.h"
 #include "gameplay/triggers/parking.h"
 #include "shell/messages/notification_center.h"
@@ -54,6 +55,24 @@ TEST_F(MissionNodesTest, ACompletionStartsTheSiblingsAndChildrenThatItShould) {
     Seconds(0.2);
     EXPECT_EQ(States(root), std::string("S--Done ") + c.states);
   }
+}
+
+TEST_F(MissionNodesTest, NodesThatLeadStraightBackToEachOtherStopInsteadOfGoingRoundForEver) {
+  const auto root = Make(R"(children:
+    - NodeStart: {nodeName: S}
+    - NoUseNode: {nodeName: A}
+    - NoUseNode: {nodeName: B, jumpType: BACK})");
+  Seconds(0.2);
+  EXPECT_EQ(States(root), "S--Done A--Done B--Done");
+  EXPECT_EQ(Logged("is started again from its own start"), 1);
+}
+
+TEST_F(MissionNodesTest, ASeatIgnoresTheMealMessageWhileItIsNotRunning) {
+  const auto seat = Make<EatEventComplete>("{name: Seat, EatEventComplete: {nodeName: Seat}}");
+  Frames();
+  shell::Hub()->PostNotification(nullptr, "eatFoodComplete");
+  Frames();
+  EXPECT_EQ(seat->object->name, "Seat");
 }
 
 TEST_F(MissionNodesTest, OneMessageCompletesOneWaitingNode) {
