@@ -43,7 +43,7 @@ function(add_program name)
 endfunction()
 
 # Where the programs find the content, whichever folder they are started from.
-set_source_files_properties(src/engine/content/content_folders.cpp PROPERTIES
+set_source_files_properties(src/engine/platform/content_folders.cpp PROPERTIES
   SKIP_PRECOMPILE_HEADERS ON
   COMPILE_DEFINITIONS "SOURCE_FOLDER=\"${CMAKE_SOURCE_DIR}\";BUILD_FOLDER=\"${CMAKE_BINARY_DIR}\"")
 # Runs once at the start, and takes the optimiser a minute.

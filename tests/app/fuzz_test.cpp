@@ -1,8 +1,8 @@
 // Damaged input must never crash or hang a reader. HAULPARK_FUZZ_SECONDS lengthens each run.
 #include <chrono>
 
-#include "engine/content/content_folders.h"
 #include "engine/content/templates.h"
+#include "engine/platform/content_folders.h"
 #include "engine/storage/files.h"
 #include "engine/ui/text.h"
 #include "promotion/net/json_custom.h"

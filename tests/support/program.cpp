@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "engine/content/content_folders.h"
 #include "engine/core/text.h"
+#include "engine/platform/content_folders.h"
 
 namespace test {
 namespace {

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/content/content_folders.h"
 #include "engine/core/lists.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
+#include "engine/platform/content_folders.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "services/demo/log_application_path.h"
 
-#include "engine/content/content_folders.h"
 #include "engine/content/scenes.h"
 #include "engine/core/core.h"
 #include "engine/core/world.h"
+#include "engine/platform/content_folders.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
 #include "promotion/cache/promot_cache.h"

@@ -1,8 +1,8 @@
 // The steps of tests/playtest/routes that any level may use; docs/autopilot.md describes them.
-#include "engine/content/content_folders.h"
 #include "engine/content/content_index.h"
 #include "engine/content/parameters.h"
 #include "engine/core/core.h"
+#include "engine/platform/content_folders.h"
 #include "engine/storage/files.h"
 #include "gameplay/actors/ai_car.h"
 #include "playtest/autopilot/pilot.h"

@@ -1,4 +1,4 @@
-#include "engine/content/content_folders.h"
+#include "engine/platform/content_folders.h"
 
 namespace engine {
 
