@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
+#include "engine/platform/content_folders.h"
 #include "engine/storage/preferences.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ std::string Device::UniqueId() const {
   }
   return Prefs().GetText(key);
 }
+
+std::filesystem::path Device::StreamingFolder() const { return BuildFolder() / "content/Streaming"; }
 
 bool Device::OpenAddress(std::string_view address) {
   const std::string scheme = SchemeOf(address);

@@ -34,8 +34,8 @@ class Device {
 
   std::filesystem::path PersistentFolder() const { return dataFolder; }
   std::filesystem::path CacheFolder() const { return dataFolder / "cache"; }
-  /// Files that are shipped with the game and read as they are.
-  std::filesystem::path StreamingFolder() const { return dataFolder / "streaming"; }
+  /// Files that are shipped with the game and read as they are, such as the sample videos. Never written.
+  std::filesystem::path StreamingFolder() const;
 
   /// Opens an http, https, market or itms address. Anything else is logged and refused.
   bool OpenAddress(std::string_view address);
