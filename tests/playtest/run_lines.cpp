@@ -13,6 +13,11 @@ void Expect(bool holds) {
 
 SCRIPT_LINE("wait", [](Driver& driver, const Words& words) { driver.Wait(words.Number(0)); });
 SCRIPT_LINE("restart", [](Driver& driver, const Words&) { driver.Restart(); });
+// As `--scene` does, for the scenes that nothing in the game opens.
+SCRIPT_LINE("start in", [](Driver& driver, const Words& words) {
+  driver.options.game.scene = words.Rest();
+  driver.Restart();
+});
 
 SCRIPT_LINE("until scene", [](Driver& driver, const Words& words) {
   driver.Until([&] { return engine::SceneName() == words.Rest(); }, "that scene");
