@@ -76,7 +76,7 @@ void RunGame(bool suspended) {
   if (!suspended) current->scheduler.RunDueCalls();
   current->scheduler.ResumeRoutines(Wait::For::NextFrame);
   if (!suspended) {
-    for (const Phase phase : {Phase::Tweens, Phase::Animation, Phase::Kinematics}) RunPhase(phase);
+    for (const Phase phase : {Phase::Tweens, Phase::Animation}) RunPhase(phase);
   }
   stage.RunFirstFrameHooks();  // what this frame made is set up before it is drawn
   stage.RunAfterFrameHooks();
