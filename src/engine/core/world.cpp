@@ -61,7 +61,6 @@ void StepPhysics() {
     current->stage.RunFirstFrameHooks();
     current->stage.RunPhysicsStepHooks();
     RunPhase(Phase::PhysicsStep);
-    current->scheduler.ResumeRoutines(Wait::For::PhysicsStep);
   }
   clocks.step = frameStep;
   clocks.physicsBlend = Clamp01(static_cast<float>(current->physicsDebt / kStep));
