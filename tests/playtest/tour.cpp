@@ -79,9 +79,16 @@ class Tour : public Subcommand {
     for (const auto& [kind, level] : kKinds) ShowMission(kind, level);
   }
 
+  /// Each walk starts afresh, in a folder of its own below the given data folder or in a scratch one.
+  Options FreshStart(const std::string& scene) {
+    Options options = options_;
+    options.game.scene = scene;
+    if (!options.game.dataFolder.empty()) options.game.dataFolder += fmt::format("/walk{}", ++walks_);
+    return options;
+  }
+
   void Take(const Walk& walk) {
-    options_.game.scene = walk.scene;
-    Driver driver(options_);
+    Driver driver(FreshStart(walk.scene));
     for (const std::string& text : engine::Split(walk.script, ";")) {
       const std::string_view line = engine::Trim(text);
       line.starts_with("shot ") ? Shoot(driver, line.substr(5)) : driver.Run(line, walk.scene);
@@ -90,8 +97,7 @@ class Tour : public Subcommand {
   }
 
   void ShowMission(const std::string& kind, int level) {
-    options_.game.scene = "ingame";
-    Driver driver(options_);
+    Driver driver(FreshStart("ingame"));
     driver.Run(fmt::format("pref UserData_nowlevel {}\nrestart", level));
     driver.beforeFrame = [&, taken = false]() mutable {
       if (engine::Time().game > kSecondsIntoAMission && !std::exchange(taken, true)) Shoot(driver, kind);
@@ -105,6 +111,7 @@ class Tour : public Subcommand {
 
   Options options_;
   std::string folder_;
+  int walks_ = 0;
 };
 
 SUBCOMMAND(Tour, "tour", "Save a picture of every screen, dialog, vehicle, map and kind of mission");

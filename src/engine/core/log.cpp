@@ -7,7 +7,6 @@
 namespace engine {
 
 void LogBook::Write(LogLevel level, const std::string& line) {
-  if (level == LogLevel::Fault) ++faults_;
   for (const Sink& sink : sinks_) sink(level, line);
 }
 

@@ -12,18 +12,16 @@ namespace engine {
 /// A fault is an exception that escaped from game code. Tests and `playtest` fail on one.
 enum class LogLevel { Info, Warning, Error, Fault };
 
-/// The run's log: counts faults and hands each line to its sinks. Reached by `RunState<LogBook>()`.
+/// The run's log: hands each line to its sinks. Reached by `RunState<LogBook>()`.
 class LogBook {
  public:
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
   void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
   void Write(LogLevel level, const std::string& line);
-  int FaultCount() const { return faults_; }
 
  private:
   std::vector<Sink> sinks_;
-  int faults_ = 0;
 };
 
 /// Logs finished text. Outside a run, it goes to the standard error stream.

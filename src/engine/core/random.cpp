@@ -23,13 +23,6 @@ Vec2 RandomStream::InsideCircle() {
   return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
-Vec3 RandomStream::InsideSphere() {
-  const float angle = Float(0, 2 * kPi);
-  const float height = Float(-1, 1);
-  const float ring = std::sqrt(1 - height * height);
-  return Vec3(ring * std::cos(angle), height, ring * std::sin(angle)) * std::cbrt(Value());
-}
-
 RandomStream& Random() { return RunState<RandomStream>(); }
 
 }  // namespace engine

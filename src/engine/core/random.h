@@ -19,7 +19,6 @@ class RandomStream {
   /// `top` is included.
   float Float(float bottom, float top) { return bottom + (top - bottom) * Value(); }
   Vec2 InsideCircle();
-  Vec3 InsideSphere();
 
  private:
   std::uint64_t state_;

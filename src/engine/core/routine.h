@@ -63,7 +63,7 @@ class RoutineHandle {
 
 /// A wait for a moment of the frame loop. It always gives up the present step.
 struct Wait {
-  enum class For { NextFrame, EndOfFrame, PhysicsStep, GameTime, UnscaledTime, RealTime };
+  enum class For { NextFrame, EndOfFrame, GameTime, UnscaledTime, RealTime };
   For what = For::NextFrame;
   float seconds = 0;
 
@@ -74,7 +74,6 @@ struct Wait {
 
 inline Wait NextFrame() { return {Wait::For::NextFrame}; }
 inline Wait EndOfFrame() { return {Wait::For::EndOfFrame}; }
-inline Wait NextPhysicsStep() { return {Wait::For::PhysicsStep}; }
 inline Wait GameSeconds(float seconds) { return {Wait::For::GameTime, seconds}; }
 inline Wait UnscaledSeconds(float seconds) { return {Wait::For::UnscaledTime, seconds}; }
 inline Wait RealSeconds(float seconds) { return {Wait::For::RealTime, seconds}; }

@@ -75,8 +75,7 @@ void RoutineTask::Stop() {
 }
 
 bool RoutineTask::IsDue(Wait::For moment) const {
-  const bool ownMoment = waitingFor == Wait::For::EndOfFrame || waitingFor == Wait::For::PhysicsStep;
-  if (ownMoment || moment != Wait::For::NextFrame) return waitingFor == moment;
+  if (waitingFor == Wait::For::EndOfFrame || moment != Wait::For::NextFrame) return waitingFor == moment;
   return waitFrame < Time().frame && ClockOf(waitingFor) + kSlack >= wakeTime && (!condition || condition());
 }
 

@@ -44,7 +44,7 @@ class Scheduler {
 
   /// The caller resumes the task for the first time.
   std::shared_ptr<RoutineTask> Add(Component& owner, Routine routine);
-  /// `moment` is NextFrame (which serves the timed waits too), EndOfFrame or PhysicsStep.
+  /// `moment` is NextFrame (which serves the timed waits too) or EndOfFrame.
   void ResumeRoutines(Wait::For moment);
   void RunDueCalls();
 

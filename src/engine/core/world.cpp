@@ -61,7 +61,6 @@ void StepPhysics() {
     current->stage.RunFirstFrameHooks();
     current->stage.RunPhysicsStepHooks();
     RunPhase(Phase::PhysicsStep);
-    current->scheduler.ResumeRoutines(Wait::For::PhysicsStep);
   }
   clocks.step = frameStep;
   clocks.physicsBlend = Clamp01(static_cast<float>(current->physicsDebt / kStep));
@@ -76,7 +75,7 @@ void RunGame(bool suspended) {
   if (!suspended) current->scheduler.RunDueCalls();
   current->scheduler.ResumeRoutines(Wait::For::NextFrame);
   if (!suspended) {
-    for (const Phase phase : {Phase::Tweens, Phase::Animation, Phase::Kinematics}) RunPhase(phase);
+    for (const Phase phase : {Phase::Tweens, Phase::Animation}) RunPhase(phase);
   }
   stage.RunFirstFrameHooks();  // what this frame made is set up before it is drawn
   stage.RunAfterFrameHooks();

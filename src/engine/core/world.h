@@ -11,12 +11,11 @@ namespace engine {
 enum class Phase {
   Input,  ///< after the first-frame hooks
   Pointer,
-  Arrivals,      ///< finished web requests, ad events
+  Arrivals,      ///< ad events and analytics answers
   PhysicsStep,   ///< once for each step, after the components' OnPhysicsStep
   AfterPhysics,  ///< once a frame, for interpolation; the frame hooks, delayed calls and routines follow
   Tweens,
-  Animation,
-  Kinematics,  ///< the after-frame hooks follow
+  Animation,  ///< the after-frame hooks follow
   Layout,
   Sound,
   Draw,  ///< end-of-frame waits and destruction follow
