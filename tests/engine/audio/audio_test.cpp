@@ -73,7 +73,9 @@ TEST_F(AudioTest, ASilentVoiceLastsAsLongAsItsClipWould) {
 
 TEST_F(AudioTest, VoicesAreLimitedAndEndWithTheSceneWhileMusicGoesOn) {
   const Ref<AudioSource> first = Sounds().Play("Crash");
+  Frames();
   EXPECT_NE(Sounds().Play("Crash"), first);
+  Frames();
   EXPECT_EQ(Sounds().Play("Crash"), first) << "the third takes over the oldest";
 
   Sounds().Play("police");
@@ -87,6 +89,17 @@ TEST_F(AudioTest, VoicesAreLimitedAndEndWithTheSceneWhileMusicGoesOn) {
   Sounds().Play("police");
   Sounds().StopEverything();
   EXPECT_FALSE(Sounds().IsPlaying("police") || Playlists().IsPlaying());
+}
+
+TEST_F(AudioTest, ASoundAskedForAgainInTheSameFrameIsHeardOnce) {
+  const Ref<Object> bay = Make("{}");
+  const Ref<AudioSource> first = Sounds().Play("checkpoint", {.volume = 0.5f});
+  EXPECT_EQ(Sounds().Play("checkpoint"), first);
+  EXPECT_EQ(first->volume, 1) << "at the louder volume";
+  EXPECT_NE(Sounds().Play("checkpoint", {.delay = 1}), first);
+  EXPECT_NE(Sounds().Play("checkpoint", {.at = bay}), first);
+  Frames();
+  EXPECT_NE(Sounds().Play("checkpoint"), first);
 }
 
 TEST_F(AudioTest, APlaylistMovesOnButAChosenStationStays) {
