@@ -28,7 +28,7 @@ class AudioTest : public test::WorldTest {
   AudioTest() { AddFile("Scenes/Empty.scene.yaml", "children: []"); }
 };
 
-TEST_F(AudioTest, NoSoundIsSilentClippedOrLopsided) {
+TEST_F(AudioTest, NoSoundIsSilentClippedLopsidedOrStartsWithAClick) {
   const std::vector<std::string> paths = ListAssets<AudioClip>("Sounds/");
   ASSERT_GT(paths.size(), 50u);
   for (const std::string& path : paths) {
@@ -38,6 +38,9 @@ TEST_F(AudioTest, NoSoundIsSilentClippedOrLopsided) {
     EXPECT_GT(Loudness(samples), 0.01f) << path;
     EXPECT_LT(std::max<int>(-low, high), 30000) << path;
     EXPECT_LT(std::abs(mean), 700) << path;
+    // A sound that ends at rest starts at rest; a loop goes on smoothly from its end to its start.
+    const int first = samples.front(), last = samples.back();
+    EXPECT_TRUE(std::abs(first) < 1000 || (std::abs(last) > 300 && std::abs(first - last) < 2000)) << path;
   }
 }
 
