@@ -27,11 +27,13 @@ void Options::Declare(engine::CommandLine& commandLine) {
   commandLine.Option("--seed", seed, "The seed of the random numbers");
   commandLine.Option("--fps", fps, "Frames for each simulated second");
   commandLine.Option("--date", date, "The calendar at the start, as YYYY-MM-DD[THH:MM:SS]");
+  commandLine.Option("--record", record, "A WAV file for all that is heard, through the real mixer");
 }
 
 Driver::Driver(Options given) : options(std::move(given)) {
   if (options.fps < 10) throw Failure("--fps is 10 or more");
   if (options.game.dataFolder.empty()) options.game.dataFolder = scratch_.Path();
+  if (!options.record.empty()) recorder_.emplace();
   Start(ParseDate(options.date));
 }
 
@@ -44,6 +46,7 @@ void Driver::Start(std::int64_t utcMilliseconds) {
       if (level == engine::LogLevel::Fault && fault_.empty()) fault_ = line;
     });
   });
+  if (recorder_) recorder_->Listen();  // as the game's own start opens the speakers
 }
 
 void Driver::FailOnFault() {
@@ -54,6 +57,7 @@ void Driver::Frame() {
   if (HasQuit()) throw Failure("the game has quit");
   if (beforeFrame) beforeFrame();
   game_->Frame(1.0 / options.fps);
+  if (recorder_) recorder_->Advance(1.0 / options.fps);
   FailOnFault();
 }
 
@@ -78,6 +82,7 @@ void Driver::Restart() {
 
 void Driver::Finish() {
   game_.reset();
+  if (recorder_) recorder_->Save(options.record);
   FailOnFault();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "playtest/recorder.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -30,6 +31,7 @@ struct Options {
   int seed = 1;
   int fps = 60;
   std::string date = "2025-06-15T12:00:00";
+  std::string record;  ///< a WAV file for what a player would hear, saved when the driver finishes
 
   void Declare(engine::CommandLine& commandLine);
 };
@@ -68,6 +70,7 @@ class Driver {
   std::vector<std::string> log_;
   std::string fault_;
   std::optional<app::Game> game_;
+  std::optional<Recorder> recorder_;
 };
 
 }  // namespace playtest

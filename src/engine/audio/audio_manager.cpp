@@ -3,6 +3,7 @@
 #include "engine/audio/playlist_controller.h"
 #include "engine/audio/sound_library.h"
 #include "engine/content/assets.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ Ref<AudioSource> AudioManager::Play(std::string_view name, const PlayOptions& op
   }
 
   const SoundGroup group = GroupOf(name);
+  if (const Ref<AudioSource> started = Restarted(name, options, group.volume * options.volume))
+    return started;
   const Ref<AudioSource> voice = TakeVoice(name, group.voices);
   voice->object->SetParent(options.at ? options.at : SceneObject(), Keep::LocalPose);
   voice->spatialBlend = options.at ? 1 : 0;
@@ -37,6 +40,7 @@ Ref<AudioSource> AudioManager::Play(std::string_view name, const PlayOptions& op
   voice->volume = group.volume * options.volume;
   voice->pitch = options.pitch * (1 + variation.Float(-group.pitchSpread, group.pitchSpread));
   voice->PlayAfter(options.delay);
+  lastStarts[std::string(name)] = {Time().frame, options.delay, options.at, voice};
   return voice;
 }
 
@@ -61,6 +65,20 @@ void AudioManager::StopEverything() {
 Ref<Object> AudioManager::SceneObject() {
   if (!sceneObject) sceneObject = NewObject("AudioManager");
   return sceneObject;
+}
+
+/// The voice that this frame already started alike, now at the louder of the two volumes. Many hits in one
+/// frame, or many signs that appear together, would otherwise add up to one sound far too loud.
+Ref<AudioSource> AudioManager::Restarted(std::string_view name, const PlayOptions& options, float volume) {
+  const auto found = lastStarts.find(name);
+  if (found == lastStarts.end()) return nullptr;
+  const Start& last = found->second;
+  if (last.frame != Time().frame || last.delay != options.delay || last.at != options.at || !last.voice ||
+      last.voice->IsStopped()) {
+    return nullptr;
+  }
+  last.voice->volume = std::max(last.voice->volume, volume);
+  return last.voice;
 }
 
 /// An idle voice, else a new one, else the oldest.

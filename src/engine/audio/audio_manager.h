@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ struct PlayOptions {
 /// Plays sounds by name. They end with the scene in which they were started.
 class AudioManager {
  public:
-  /// The source that plays it. An empty name plays nothing; so does an unknown one, which is logged.
+  /// The source that plays it. An empty name plays nothing; so does an unknown one, which is logged. Asked
+  /// for again in the same frame, from the same place and after the same delay, it is heard once.
   Ref<AudioSource> Play(std::string_view name, const PlayOptions& options = {});
   /// These three concern every voice of the sound.
   void Stop(std::string_view name) { FadeOut(name, 0); }
@@ -34,9 +36,19 @@ class AudioManager {
   Ref<Object> SceneObject();
 
  private:
+  /// The last start of a sound.
+  struct Start {
+    std::int64_t frame = -1;
+    float delay = 0;
+    Ref<Object> at;
+    Ref<AudioSource> voice;
+  };
+
   Ref<AudioSource> TakeVoice(std::string_view name, int limit);
+  Ref<AudioSource> Restarted(std::string_view name, const PlayOptions& options, float volume);
 
   std::map<std::string, std::vector<Ref<AudioSource>>, std::less<>> voices;  // oldest first
+  std::map<std::string, Start, std::less<>> lastStarts;
   Ref<Object> sceneObject;
   RandomStream variation;  // its own, so that sounds leave the game's course alone
 };

@@ -18,6 +18,21 @@ float Loudness(const std::vector<std::int16_t>& samples, std::size_t channel = 0
   return static_cast<float>(std::sqrt(sum * channels / samples.size()) / 32768);
 }
 
+/// How sharply the first channel bends at each sample, the clip's end running on into its start: a click
+/// bends far more sharply than the sound around it. Gives the bend where the clip comes round, and the one
+/// that only a thousandth of the others pass.
+std::pair<int, int> BendsAtTheSeam(const AudioClip& clip) {
+  std::vector<int> wave;
+  for (std::size_t i = 0; i < clip.samples.size(); i += clip.channels) wave.push_back(clip.samples[i]);
+  std::vector<int> bends(wave.size());
+  for (std::size_t i = 0, n = wave.size(); i < n; ++i)
+    bends[i] = std::abs(wave[(i + n - 1) % n] - 2 * wave[i] + wave[(i + 1) % n]);
+  const int seam = std::max(bends.front(), bends.back());
+  const auto rare = bends.begin() + static_cast<std::ptrdiff_t>(bends.size() * 999 / 1000);
+  std::ranges::nth_element(bends, rare);
+  return {seam, *rare};
+}
+
 class AudioTest : public test::WorldTest {
  protected:
   void ChangeScene() {
@@ -28,7 +43,7 @@ class AudioTest : public test::WorldTest {
   AudioTest() { AddFile("Scenes/Empty.scene.yaml", "children: []"); }
 };
 
-TEST_F(AudioTest, NoSoundIsSilentClippedOrLopsided) {
+TEST_F(AudioTest, NoSoundIsSilentClippedLopsidedOrClicks) {
   const std::vector<std::string> paths = ListAssets<AudioClip>("Sounds/");
   ASSERT_GT(paths.size(), 50u);
   for (const std::string& path : paths) {
@@ -38,6 +53,13 @@ TEST_F(AudioTest, NoSoundIsSilentClippedOrLopsided) {
     EXPECT_GT(Loudness(samples), 0.01f) << path;
     EXPECT_LT(std::max<int>(-low, high), 30000) << path;
     EXPECT_LT(std::abs(mean), 700) << path;
+    // A sound that ends at rest starts at rest; any other is a loop, and comes round smoothly.
+    if (std::abs(samples.back()) < 300) {
+      EXPECT_LT(std::abs(samples.front()), 1000) << path;
+    } else {
+      const auto [seam, rare] = BendsAtTheSeam(*Load<AudioClip>(path));
+      EXPECT_LT(seam, rare) << path;
+    }
   }
 }
 
@@ -73,7 +95,9 @@ TEST_F(AudioTest, ASilentVoiceLastsAsLongAsItsClipWould) {
 
 TEST_F(AudioTest, VoicesAreLimitedAndEndWithTheSceneWhileMusicGoesOn) {
   const Ref<AudioSource> first = Sounds().Play("Crash");
+  Frames();
   EXPECT_NE(Sounds().Play("Crash"), first);
+  Frames();
   EXPECT_EQ(Sounds().Play("Crash"), first) << "the third takes over the oldest";
 
   Sounds().Play("police");
@@ -87,6 +111,17 @@ TEST_F(AudioTest, VoicesAreLimitedAndEndWithTheSceneWhileMusicGoesOn) {
   Sounds().Play("police");
   Sounds().StopEverything();
   EXPECT_FALSE(Sounds().IsPlaying("police") || Playlists().IsPlaying());
+}
+
+TEST_F(AudioTest, ASoundAskedForAgainInTheSameFrameIsHeardOnce) {
+  const Ref<Object> bay = Make("{}");
+  const Ref<AudioSource> first = Sounds().Play("checkpoint", {.volume = 0.5f});
+  EXPECT_EQ(Sounds().Play("checkpoint"), first);
+  EXPECT_EQ(first->volume, 1) << "at the louder volume";
+  EXPECT_NE(Sounds().Play("checkpoint", {.delay = 1}), first);
+  EXPECT_NE(Sounds().Play("checkpoint", {.at = bay}), first);
+  Frames();
+  EXPECT_NE(Sounds().Play("checkpoint"), first);
 }
 
 TEST_F(AudioTest, APlaylistMovesOnButAChosenStationStays) {

@@ -60,6 +60,7 @@ class Levels : public Subcommand {
 
   bool Play(Options options, int level, const std::string& car) const {
     options.game.scene = "ingame";
+    if (!options.record.empty()) options.record = RecordingOf(options.record, level, car);
     std::string outcome;
     bool won = false;
     Driver driver(options);
@@ -95,6 +96,12 @@ class Levels : public Subcommand {
                                             rule->time, stuck > 0 ? fmt::format(" stuck={}", stuck) : "");
     driver.Finish();
     return outcome;
+  }
+
+  /// Each pair has a file of its own: "drive.wav" becomes "drive-level07-car1.wav".
+  static std::string RecordingOf(std::string path, int level, const std::string& car) {
+    if (path.ends_with(".wav")) path.resize(path.size() - 4);
+    return fmt::format("{}-level{:02}-{}.wav", path, level, car);
   }
 
   void Shoot(Driver& driver, const std::string& name) const {
