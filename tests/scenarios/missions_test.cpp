@@ -54,7 +54,7 @@ TEST_F(MissionsTest, DrivingToTheEndWinsNothingWhileTheMissionIsUndone) {
   const std::pair<int, const char*> shortCuts[] = {
       {kPassengers, "[[-56, 0], [28, 0], [28, 51]]"},
       {kPloughing, "[[-26, 46], [0, 46], [0, -46], [26, -46], [26, 36]]"},  // with the plough raised
-      {kGoods, "[[50, -4], [-40, -4], [-40, 49]]"},
+      {kGoods, "[[26, -104], [-12, -66], [-12, -16], [28, 24], [28, 60]]"},
       {kSelling, "[[-50, -8], [35, -8], [35, 65]]"},
   };
   for (const auto& [level, road] : shortCuts) {
