@@ -54,8 +54,8 @@ TEST_F(MissionsTest, DrivingToTheEndWinsNothingWhileTheMissionIsUndone) {
   const std::pair<int, const char*> shortCuts[] = {
       {kPassengers, "[[-56, 0], [28, 0], [28, 51]]"},
       {kPloughing, "[[-26, 46], [0, 46], [0, -46], [26, -46], [26, 36]]"},  // with the plough raised
-      {kGoods, "[[50, -4], [-40, -4], [-40, 49]]"},
-      {kSelling, "[[-50, -8], [35, -8], [35, 65]]"},
+      {kGoods, "[[26, -104], [-12, -66], [-12, -16], [28, 24], [28, 60]]"},
+      {kSelling, "[[24, -56], [24, 16], [-25, 16]]"},
   };
   for (const auto& [level, road] : shortCuts) {
     Enter(level);
@@ -106,7 +106,7 @@ TEST_F(MissionsTest, RaisingThePloughStopsItClearing) {
 TEST_F(MissionsTest, ACustomerWhoseGoodIsLostIsTurnedAway) {
   Enter(kSelling);
   const auto round = SellLevelMission::single();
-  Step("{drive: [[-48.5, -45]], stop: true}");
+  Step("{drive: [[-53, -57.5]], stop: true}");
   Play("until text TAP TO SELL");
   LoseGood("good1");
   Play("until text YOU LOST A CRATE!");
@@ -114,7 +114,7 @@ TEST_F(MissionsTest, ACustomerWhoseGoodIsLostIsTurnedAway) {
   Play("expect no text TAP TO SELL");
   EXPECT_EQ(round->nowIndex, 1);
 
-  Step("{sell: [[-48.5, -9.5], [-11, -9.5]]}");
+  Step("{sell: [[-1, -57.5]]}");
   Play("expect no text YOU LOST A CRATE!");
   EXPECT_EQ(round->nowIndex, 2);
 }
@@ -123,7 +123,7 @@ TEST_F(MissionsTest, ARoundWithoutASaleIsNotWon) {
   Enter(kSelling);
   for (const auto& stop : SellLevelMission::single()->list) LoseGood(fmt::format("good{}", stop->good));
   for (const char* road :
-       {"[[-48.5, -45]]", "[[-48.5, -9.5], [-11, -9.5]]", "[[35.5, -9.5], [35.5, 25]]", "[[35.5, 65]]"}) {
+       {"[[-53, -57.5]]", "[[-1, -57.5]]", "[[25.5, -57.5], [25.5, -21]]", "[[25.5, 17.5], [-23, 17.5]]"}) {
     Step(fmt::format("{{drive: {}, stop: true}}", road));
     pilot->Wait(2);
   }
