@@ -52,8 +52,18 @@ Bitmap Device::Photograph(ViewPlan plan) {
   Target large(size * 2, false);
   world_.Draw(plan, large.Framebuffer());
   Target halved(size, false);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, large.Framebuffer());
-  glBlitFramebuffer(0, 0, size.x * 2, size.y * 2, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // A program of its own rather than a blit, which a software renderer compiles anew in each run.
+  glBindTexture(GL_TEXTURE_2D, large.Resolve());
+  glBindFramebuffer(GL_FRAMEBUFFER, halved.Framebuffer());
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(noVertices_);
+  programs_.Use(kHalvingShader);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
   return halved.Read();
 }
 
