@@ -59,6 +59,8 @@ void Display::PollWindow() {
   state_ = news;
 }
 
+void Display::Prepare() { Device().Prepare(); }
+
 void Display::DrawOffscreen() {
   const Frame frame = PlanFrame();
   Device().DrawOffscreen(frame.views, frame.screen, TheScreen().Size());

@@ -6,6 +6,8 @@
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/gl/rehearsal.h"
+
 namespace engine::gl {
 namespace {
 
@@ -65,6 +67,14 @@ Bitmap Device::Photograph(ViewPlan plan) {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   return halved.Read();
+}
+
+void Device::Prepare() {
+  const Rehearsal rehearsal;
+  Target target(Rehearsal::kSize, false);
+  Compose(std::span(&rehearsal.View(), 1), rehearsal.Screen(), Rehearsal::kSize, target.Framebuffer());
+  Photograph(rehearsal.View());
+  glFinish();
 }
 
 void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
