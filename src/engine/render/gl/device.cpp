@@ -73,7 +73,7 @@ void Device::Prepare() {
   const Rehearsal rehearsal;
   Target target(Rehearsal::kSize, false);
   Compose(std::span(&rehearsal.View(), 1), rehearsal.Screen(), Rehearsal::kSize, target.Framebuffer());
-  Photograph(rehearsal.View());
+  Photograph(rehearsal.Map());
   glFinish();
 }
 

@@ -39,6 +39,12 @@ Rehearsal::Rehearsal()
   shadow.casters.push_back(DrawOf(mesh_, materials_[0]));
   for (const Material& material : materials_) view_.solids.push_back(DrawOf(mesh_, material));
 
+  // A map is taken from above, on a background and without shadows.
+  map_.view.size = Vec2(kSize);
+  map_.view.lens.orthographic = true;
+  map_.background = kClear;
+  map_.solids = view_.solids;
+
   const Vec2 size(kSize);
   screen_.AddBox({}, Vec2(0), size, kWhite);
   screen_.AddBox({.texture = picture_}, Vec2(0), size, kWhite);

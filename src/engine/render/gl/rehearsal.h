@@ -16,6 +16,7 @@ class Rehearsal {
   Rehearsal();
 
   const ViewPlan& View() const { return view_; }
+  const ViewPlan& Map() const { return map_; }
   const DrawList& Screen() const { return screen_; }
 
  private:
@@ -23,6 +24,7 @@ class Rehearsal {
   std::shared_ptr<Texture> picture_;
   std::array<Material, 4> materials_;  // plain, pictured, glossy, and both
   ViewPlan view_;
+  ViewPlan map_;
   DrawList screen_;
 };
 
