@@ -1,6 +1,7 @@
 #include "app/splash_screen.h"
 
 #include "engine/core/core.h"
+#include "engine/render/display.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/tweens.h"
 #include "promotion/views/promot_more_games_list.h"
@@ -34,6 +35,9 @@ float RealTime() { return static_cast<float>(engine::Time().real); }
 }  // namespace
 
 bool SplashScreen::hasStartUpBefore() const { return engine::Prefs().GetFlag(prefsKey_hasStartUpBefore); }
+
+// While the logo shows, rather than in the first level.
+void SplashScreen::OnCreated() { engine::TheDisplay().Prepare(); }
 
 void SplashScreen::OnFirstFrame() {
   SDKManager::Instance();

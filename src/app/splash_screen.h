@@ -41,6 +41,7 @@ class SplashScreen : public engine::Component {
   void ChangeScene() { hasFinishLogo = true; }
 
  private:
+  void OnCreated() override;
   void OnFirstFrame() override;
 
   engine::Ref<engine::Image> NewLogo(const SplashImage& logo) const;

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/content/templates.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -57,6 +58,14 @@ void Display::PollWindow() {
   if (news.hidden != state_.hidden) SetAppPaused(news.hidden);
   if (news.quit) RequestQuit();
   state_ = news;
+}
+
+void Display::Prepare() {
+  try {
+    Device().Prepare();
+  } catch (const std::exception& error) {
+    LogWarning("Drawing could not be prepared, and starts with the first picture: {}", error.what());
+  }
 }
 
 void Display::DrawOffscreen() {

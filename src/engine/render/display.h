@@ -12,7 +12,8 @@ namespace gl {
 class Device;
 }
 
-/// Where pictures go: the game's window or, without one, memory. OpenGL starts with the first picture.
+/// Where pictures go: the game's window or, without one, memory. OpenGL starts with the first picture, or as
+/// it is prepared.
 class Display {
  public:
   Display();
@@ -25,6 +26,9 @@ class Display {
   /// Minimised or in the background, so that nothing is drawn.
   bool IsHidden() const { return state_.hidden; }
 
+  /// Starts OpenGL if it has not started, and draws a scene of a few pixels with every usual program, which
+  /// a software renderer would otherwise compile during the first level. Call it while a splash shows.
+  void Prepare();
   /// Draws what the player would see now, off the screen.
   void DrawOffscreen();
   Bitmap Screenshot();

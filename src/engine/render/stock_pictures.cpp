@@ -30,11 +30,12 @@ class Cloud {
     for (int y = -8; y < length_ * 0.32f && base_.y + y < kPanoramaHeight - 2; ++y) {
       for (int x = -8; x < length_ + 8; ++x) {
         const float cover = glm::smoothstep(-1.5f, 2.5f, Depth(Vec2(x, y))) * opacity;
-        const float lit =
-            glm::smoothstep(-0.02f, 0.1f, (y * 1.3f - Depth(Vec2(x + 4, y + 6)) * 0.55f) / length_);
         Pixel& pixel = panorama.At((int(base_.x) + x + kPanoramaWidth) % kPanoramaWidth,
                                    kPanoramaHeight - 1 - (int(base_.y) + y));
-        if (cover * 255 > pixel.a) pixel = Pixel::From({lit, lit, lit, cover});
+        if (!(cover * 255 > pixel.a)) continue;
+        const float lit =
+            glm::smoothstep(-0.02f, 0.1f, (y * 1.3f - Depth(Vec2(x + 4, y + 6)) * 0.55f) / length_);
+        pixel = Pixel::From({lit, lit, lit, cover});
       }
     }
   }

@@ -149,6 +149,11 @@ bool ViewPlanner::IsNearEnough(const Extent& extent, int layer) const {
 
 bool ViewPlanner::ShadowShows(const Extent& caster) const {
   if (!plan_.shadow || caster.Max().y < kGroundLevel || !plan_.shadow->reach.Touches(caster)) return false;
+  // Shadows fade out towards a circle within the map, so what lies wholly in its corners casts none.
+  const ShadowPlan& shadow = *plan_.shadow;
+  const Vec2 fromMiddle = Vec2(shadow.toClip * Vec4(caster.middle, 1));
+  if (Length(fromMiddle) - Length(caster.half) / (shadow.texelSize * ShadowPlan::kMapSide / 2) > 1)
+    return false;
   const float fall = std::max(caster.Max().y, caster.half.y * 2);
   const Vec3 tip = caster.middle - plan_.sun.towards * (fall / std::max(plan_.sun.towards.y, 0.1f));
   return frustum_.Touches(caster.Joined({tip, caster.half}));

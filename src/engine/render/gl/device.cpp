@@ -6,6 +6,8 @@
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/gl/rehearsal.h"
+
 namespace engine::gl {
 namespace {
 
@@ -52,9 +54,27 @@ Bitmap Device::Photograph(ViewPlan plan) {
   Target large(size * 2, false);
   world_.Draw(plan, large.Framebuffer());
   Target halved(size, false);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, large.Framebuffer());
-  glBlitFramebuffer(0, 0, size.x * 2, size.y * 2, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // A program of its own rather than a blit, which a software renderer compiles anew in each run.
+  glBindTexture(GL_TEXTURE_2D, large.Resolve());
+  glBindFramebuffer(GL_FRAMEBUFFER, halved.Framebuffer());
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(noVertices_);
+  programs_.Use(kHalvingShader);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
   return halved.Read();
+}
+
+void Device::Prepare() {
+  const Rehearsal rehearsal;
+  Target target(Rehearsal::kSize, false);
+  Compose(std::span(&rehearsal.View(), 1), rehearsal.Screen(), Rehearsal::kSize, target.Framebuffer());
+  Photograph(rehearsal.Map());
+  glFinish();
 }
 
 void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,

@@ -17,6 +17,8 @@ class Device {
   Bitmap ReadOffscreen() { return offscreen_->Read(); }
   /// One view at its own size, smooth at any quality; a clear background stays clear.
   Bitmap Photograph(ViewPlan plan);
+  /// Draws a rehearsal, so that the programs of the first real frames are ready.
+  void Prepare();
 
  private:
   enum class Smoothing { None, Filter, Multisample };

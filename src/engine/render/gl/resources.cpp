@@ -5,6 +5,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace engine::gl {
@@ -69,14 +70,47 @@ std::vector<Pixel> ForUpload(const Bitmap& bitmap) {
   return pixels;
 }
 
+/// The next smaller level: each texel is the mean of the two by two (or fewer, at an edge) that it covers.
+std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, glm::ivec2 size, glm::ivec2 half) {
+  std::vector<Pixel> halved(static_cast<size_t>(half.x) * half.y);
+  const auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; };
+  for (int y = 0; y < half.y; ++y) {
+    const int y0 = std::min(2 * y, size.y - 1), y1 = std::min(2 * y + 1, size.y - 1);
+    for (int x = 0; x < half.x; ++x) {
+      const int x0 = std::min(2 * x, size.x - 1), x1 = std::min(2 * x + 1, size.x - 1);
+      const std::array corners = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
+      const auto mean = [&](uint8_t Pixel::*channel) {
+        int sum = 2;
+        for (const Pixel& corner : corners) sum += corner.*channel;
+        return static_cast<uint8_t>(sum / 4);
+      };
+      halved[static_cast<size_t>(y) * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b),
+                                                     mean(&Pixel::a)};
+    }
+  }
+  return halved;
+}
+
+/// Made here rather than by the driver, which on a software renderer builds a program for each new kind of
+/// texture: a level's first pictures then cost a tenth of a second apiece.
+void UploadMipmaps(std::vector<Pixel> pixels, glm::ivec2 size) {
+  for (int level = 1; size != glm::ivec2(1); ++level) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    pixels = Halved(pixels, size, half);
+    size = half;
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+}
+
 void Upload(Texture& texture, bool anisotropic) {
   const Bitmap& bitmap = texture.Pixels();
+  std::vector<Pixel> pixels = ForUpload(bitmap);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               ForUpload(bitmap).data());
+               pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.IsLive() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
   if (texture.IsLive()) return;
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadMipmaps(std::move(pixels), {bitmap.width, bitmap.height});
   if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
 }
 

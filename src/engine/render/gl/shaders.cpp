@@ -330,4 +330,16 @@ void main() {
 )",
                                        false};
 
+const ShaderSource kHalvingShader = {kWholeScreen, R"(
+uniform sampler2D picture;
+out vec4 pixel;
+
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy) * 2;
+  pixel = (texelFetch(picture, at, 0) + texelFetch(picture, at + ivec2(1, 0), 0) +
+           texelFetch(picture, at + ivec2(0, 1), 0) + texelFetch(picture, at + ivec2(1, 1), 0)) * 0.25;
+}
+)",
+                                     false};
+
 }  // namespace engine::gl
