@@ -118,6 +118,15 @@ Path Path::Curved(int stepsPerSegment) const {
   return result.Distinct();
 }
 
+float Length(const Path& path) {
+  float length = 0;
+  for (std::size_t i = 1; i < path.points.size(); ++i)
+    length += glm::distance(path.points[i - 1].at, path.points[i].at);
+  if (path.closed && path.points.size() > 1)
+    length += glm::distance(path.points.back().at, path.points.front().at);
+  return length;
+}
+
 int ArcSteps(float angle, int stepsPerQuarterTurn) {
   const float quarters = std::abs(angle) / (kPi / 2);
   return std::max(1, static_cast<int>(std::lround(quarters * stepsPerQuarterTurn)));

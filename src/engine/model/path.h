@@ -29,6 +29,9 @@ struct Path {
   Path Curved(int stepsPerSegment) const;
 };
 
+/// Metres along the path, its closing segment included.
+float Length(const Path& path);
+
 /// How many segments an arc of this many radians takes.
 int ArcSteps(float angle, int stepsPerQuarterTurn);
 

@@ -81,7 +81,10 @@ Solid Ribbon(const Path& path, const RibbonStyle& style) {
     AddStrip(solid, rungs, style);
     return solid;
   }
-  for (float from = 0; from < rungs.back().along; from += style.dash + style.gap) {
+  // Counted rather than summed, so that rounding cannot leave a far dash where it was.
+  for (int dash = 0;; ++dash) {
+    const float from = static_cast<float>(dash) * (style.dash + style.gap);
+    if (!(from < rungs.back().along)) break;
     AddStrip(solid, Stretch(rungs, from, from + style.dash), style);
   }
   return solid;

@@ -13,6 +13,7 @@ constexpr int kMostSteps = 64;
 constexpr float kSmoothCrease = 80;  // degrees: a tube of five sides looks round, and its flat ends stay flat
 constexpr float kBoxCrease = 61;     // two bevels meet at 60
 constexpr float kShortestDash = 0.01f;
+constexpr float kMostDashes = 10'000;
 
 float Number(const Data& part, std::string_view key, float fallback) {
   return Optional<float>(part, key).value_or(fallback);
@@ -204,7 +205,10 @@ Piece ReadRibbon(const Data& part) {
   if (style.width <= 0) part["width"].Fail("a ribbon needs a width above 0");
   if (dash != Vec2{0} && (style.dash < kShortestDash || style.gap < 0))
     part["dash"].Fail("the dashes are too short");
-  return {Ribbon(ReadSpine(part["ribbon"], part, 6, ReadGroundPoint), style)};
+  const Path spine = ReadSpine(part["ribbon"], part, 6, ReadGroundPoint);
+  if (dash != Vec2{0} && !(Length(spine) / (style.dash + style.gap) <= kMostDashes))
+    part["dash"].Fail("too many dashes for the length of the ribbon");
+  return {Ribbon(spine, style)};
 }
 
 }  // namespace

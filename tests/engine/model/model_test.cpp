@@ -154,6 +154,7 @@ TEST(Model, MistakesAreReportedWithTheirLine) {
       {"{cylinder: [1, 1], sides: 2}", "from 3"},
       {"{tube: [[1, 1, 1], [1, 1, 1]]}", "too few"},
       {"{ribbon: [[0, 0], [0, 9]], dash: [0, 1]}", "too short"},
+      {"{ribbon: [[0, 0], [0, 1e30]], dash: [0.1, 0]}", "too many dashes"},
       {"{box: 1, mirror: w}", "x, y and z"},
       {"{lump: 1, detail: 4, repeat: {count: 9999}}", "too many"},
   };
