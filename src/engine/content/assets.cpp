@@ -49,7 +49,8 @@ Data DataOf(const ContentFile& file, const Data& description) {
   return data;
 }
 
-/// An asset that is named by its path alone stays for the run; any other lasts while somebody holds it.
+/// An asset that is named by its path alone stays for the run unless it says otherwise; any other lasts
+/// while somebody holds it.
 class AssetCache {
  public:
   std::shared_ptr<Asset> Get(const AssetClass& kind, const Data& description) {
@@ -60,7 +61,7 @@ class AssetCache {
     ++depth_;
     const std::unique_ptr<int, void (*)(int*)> leave(&depth_, [](int* depth) { --*depth; });
     std::shared_ptr<Asset> asset = Make(kind, description);
-    if (description.IsScalar()) kept_.push_back(asset);
+    if (description.IsScalar() && asset->StaysLoaded()) kept_.push_back(asset);
     known = asset;
     return asset;
   }
