@@ -91,7 +91,7 @@ void Game::Frame(double seconds) {
 
 void TuneAllocator() {
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
 }  // namespace app

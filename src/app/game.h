@@ -37,7 +37,8 @@ class Game {
   std::optional<int> drawnBeforeScene_;  ///< until the new scene has been settled
 };
 
-/// Keeps the allocator from handing memory back between frames, which a software renderer pays for dearly.
+/// Keeps the allocator from handing memory back between frames, which a software renderer pays for dearly:
+/// blocks up to a picture of the screen stay. Larger ones, such as music and photographs, go straight back.
 /// The first call of a program that draws.
 void TuneAllocator();
 
