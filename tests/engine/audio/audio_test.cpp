@@ -58,6 +58,13 @@ TEST_F(AudioTest, MusicIsLetGoWhenNobodyPlaysItAndSoundEffectsStay) {
   EXPECT_TRUE(heldMusic.expired());
   EXPECT_FALSE(effect.expired());
   EXPECT_EQ(Load<AudioClip>("Sounds/Music/Radio1")->samples.size() * sizeof(std::int16_t), 7680000u);
+
+  Playlists().Start("InGame");  // a faded track goes too
+  const std::weak_ptr<AudioClip> first = Load<AudioClip>("Sounds/Music/Radio1");
+  Playlists().PlayClip("Radio3");
+  Seconds(1);
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(Playlists().ClipName(), "Radio3");
 }
 
 TEST_F(AudioTest, BadSoundsAreErrors) {
