@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
+#include "engine/render/display.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kLargestScreen = 8192;
 constexpr std::streamoff kLargestLog = 4 << 20;
+/// The frames in which a new scene builds itself.
+constexpr int kFramesToSettle = 2;
 
 void SetScreenSize(const std::string& size) {
   const std::vector<std::string> sides = engine::Split(size, "x");
@@ -71,14 +74,24 @@ Game::Game(const GameOptions& options, const std::function<void()>& provideBacke
 
 void Game::Frame(double seconds) {
   world_.Frame(seconds);
-  if (scene_ == engine::SceneName()) return;
-  scene_ = engine::SceneName();
-  malloc_trim(0);  // the allocator is told to keep everything, and a scene leaves much behind
+  // The allocator is told to keep everything. Give back what the old scene leaves behind, and once more
+  // what the building of the new one and the first upload of what it shows leave.
+  const int drawn = engine::TheDisplay().FramesDrawn();
+  if (scene_ != engine::SceneName()) {
+    scene_ = engine::SceneName();
+    framesInScene_ = 0;
+    drawnBeforeScene_ = drawn;
+    malloc_trim(0);
+  }
+  if (++framesInScene_ >= kFramesToSettle && drawnBeforeScene_ && drawn > *drawnBeforeScene_) {
+    drawnBeforeScene_.reset();
+    malloc_trim(0);
+  }
 }
 
 void TuneAllocator() {
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/world.h"
@@ -32,9 +33,12 @@ class Game {
  private:
   engine::World world_;
   std::string scene_;
+  int framesInScene_ = 0;
+  std::optional<int> drawnBeforeScene_;  ///< until the new scene has been settled
 };
 
-/// Keeps the allocator from handing memory back between frames, which a software renderer pays for dearly.
+/// Keeps the allocator from handing memory back between frames, which a software renderer pays for dearly:
+/// blocks up to a picture of the screen stay. Larger ones, such as music and photographs, go straight back.
 /// The first call of a program that draws.
 void TuneAllocator();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct AudioClip : Asset {
   int rate = 44100;                   // samples a second in each channel
 
   float Seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(channels * rate); }
+  /// Sound effects stay; music, megabytes a piece and played one at a time, does not.
+  bool StaysLoaded() const override { return samples.size() * sizeof(std::int16_t) <= kLargestKept; }
+
+  static constexpr std::size_t kLargestKept = 2 << 20;
 };
 
 }  // namespace engine

@@ -49,23 +49,40 @@ Data DataOf(const ContentFile& file, const Data& description) {
   return data;
 }
 
-/// An asset that is named by its path alone stays for the run; any other lasts while somebody holds it.
+/// An asset that is named by its path alone stays while one of the last scenes asks for it, unless it says
+/// otherwise; any other lasts while somebody holds it.
 class AssetCache {
  public:
   std::shared_ptr<Asset> Get(const AssetClass& kind, const Data& description) {
     if (depth_ == 0 && loaded_.size() > 2 * sizeWhenSwept_) ForgetExpired();
-    std::weak_ptr<Asset>& known = loaded_[kind.type->name() + ToJson(description)];
-    if (std::shared_ptr<Asset> asset = known.lock()) return asset;
-    if (depth_ >= kMaxDepth) description.Fail("this asset uses itself");
-    ++depth_;
-    const std::unique_ptr<int, void (*)(int*)> leave(&depth_, [](int* depth) { --*depth; });
-    std::shared_ptr<Asset> asset = Make(kind, description);
-    if (description.IsScalar()) kept_.push_back(asset);
-    known = asset;
+    const std::string key = kind.type->name() + ToJson(description);
+    std::weak_ptr<Asset>& known = loaded_[key];
+    std::shared_ptr<Asset> asset = known.lock();
+    if (!asset) {
+      if (depth_ >= kMaxDepth) description.Fail("this asset uses itself");
+      ++depth_;
+      const std::unique_ptr<int, void (*)(int*)> leave(&depth_, [](int* depth) { --*depth; });
+      asset = Make(kind, description);
+      known = asset;
+    }
+    if (description.IsScalar() && asset->StaysLoaded()) kept_[key] = {asset, scene_};
     return asset;
   }
 
+  /// What the scenes before the last two asked for, and nothing since, goes.
+  void NextScene() {
+    ++scene_;
+    std::erase_if(kept_, [&](const auto& entry) { return entry.second.scene < scene_ - kScenesKept; });
+  }
+
  private:
+  static constexpr int kScenesKept = 2;
+
+  struct Kept {
+    std::shared_ptr<Asset> asset;
+    int scene = 0;  ///< when it was last asked for
+  };
+
   /// The key of an inline model is its whole text, so dead entries add up.
   void ForgetExpired() {
     std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
@@ -92,9 +109,10 @@ class AssetCache {
   }
 
   std::unordered_map<std::string, std::weak_ptr<Asset>> loaded_;
-  std::vector<std::shared_ptr<Asset>> kept_;
+  std::unordered_map<std::string, Kept> kept_;
   size_t sizeWhenSwept_ = 0;
   int depth_ = 0;
+  int scene_ = 0;
 };
 
 void CheckFile(const ContentFile& file) {
@@ -111,6 +129,8 @@ void CheckFile(const ContentFile& file) {
 }
 
 }  // namespace
+
+void ForgetUnusedAssets() { RunState<AssetCache>().NextScene(); }
 
 std::string AssetSource::Bytes() const {
   const ContentFile* found = TheContent().Find(path, ending);

@@ -51,7 +51,8 @@ bool HasAsset(const std::type_info& type, std::string_view path);
 std::vector<std::string> ListAssets(const std::type_info& type, std::string_view folder);
 }  // namespace detail
 
-/// The asset at a content path such as "Icon/car1", loaded once a run. Throws DataError without one.
+/// The asset at a content path such as "Icon/car1", loaded once and kept while the last two scenes ask for
+/// it. Throws DataError without one.
 template <class T>
 std::shared_ptr<T> Load(std::string_view path) {
   return std::static_pointer_cast<T>(detail::LoadAsset(typeid(T), std::string(path)));
@@ -68,6 +69,9 @@ template <class T>
 std::vector<std::string> ListAssets(std::string_view folder = "") {
   return detail::ListAssets(typeid(T), folder);
 }
+
+/// For a scene that replaces the others: assets that no longer stay are let go when nobody holds them.
+void ForgetUnusedAssets();
 
 /// Loads every file of the content whose name starts with `folder`, and gives one line for each that fails.
 std::vector<std::string> CheckAllContent(std::string_view folder = "");

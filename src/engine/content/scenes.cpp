@@ -78,6 +78,7 @@ class SceneLoader {
     if (job.mode == SceneMode::Replace) {
       TheStage().ClearScene();
       sceneName = job.load->scene;
+      ForgetUnusedAssets();
     }
     job.load->progress = 1;
     job.load->done = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ struct ClassInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   mutable const ClassInfo* base = nullptr;  ///< found on first use; ask Base()
+  /// What `Cast` has learnt of an instance, by cast slot: the same in every run, so not run state.
+  mutable std::vector<std::ptrdiff_t> casts;
 
   const ClassInfo* Base() const;
   bool IsA(const std::type_info& type) const;

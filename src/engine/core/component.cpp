@@ -11,6 +11,29 @@ RECORD(Component, METHODS(SetEnabled));
 
 Component::~Component() = default;
 
+namespace detail {
+
+int NewCastSlot() {
+  static int slots = 0;
+  return slots++;
+}
+
+std::ptrdiff_t CastOffset(const Component& component, int slot, const void* (*find)(Component*)) {
+  constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX;
+  auto* self = const_cast<Component*>(&component);
+  const auto offsetOf = [&] {
+    const void* found = find(self);
+    return found ? static_cast<const char*>(found) - reinterpret_cast<const char*>(self) : kNoCast;
+  };
+  if (!component.class_) return offsetOf();
+  std::vector<std::ptrdiff_t>& casts = component.class_->casts;
+  if (slot >= std::ssize(casts)) casts.resize(slot + 1, kUnknown);
+  if (casts[slot] == kUnknown) casts[slot] = offsetOf();
+  return casts[slot];
+}
+
+}  // namespace detail
+
 void Component::SetEnabled(bool enabled) { TheStage().SetEnabled(*this, enabled); }
 void Component::Remove() { TheStage().RemoveLater(*this); }
 void Component::RemoveNow() { TheStage().Remove(*this); }

@@ -66,6 +66,7 @@ class Component : public Entity {
 
  private:
   friend class Stage;
+  friend std::ptrdiff_t detail::CastOffset(const Component&, int, const void* (*)(Component*));
   enum Hook : std::uint8_t { kOnFrame = 1, kOnAfterFrame = 2, kOnPhysicsStep = 4, kOnBeforeDraw = 8 };
 
   /// Once, when the object is first active, even if this component is disabled.
@@ -122,7 +123,7 @@ template <class Listener, class Action>
 void ForEachListener(const Object& target, Action&& action) {
   if (!target.Find<Listener>()) return;
   for (Component* component : std::vector(target.ComponentList())) {
-    auto* listener = dynamic_cast<Listener*>(component);
+    auto* listener = Cast<Listener>(component);
     if (listener && component->IsAlive() && component->IsCreated())
       Guarded(component, [&] { action(*listener); });
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,30 @@ namespace engine {
 
 class Data;
 struct ClassInfo;
+
+namespace detail {
+constexpr std::ptrdiff_t kNoCast = PTRDIFF_MIN;
+int NewCastSlot();
+template <class T>
+int CastSlot() {
+  static const int slot = NewCastSlot();
+  return slot;
+}
+/// How far the `T` of the slot lies from a component of this one's class, found by `find` on the class's
+/// first visit; kNoCast when the class is no `T`.
+std::ptrdiff_t CastOffset(const Component& component, int slot, const void* (*find)(Component*));
+}  // namespace detail
+
+/// `dynamic_cast<T*>(component)` at the price of a look-up: a class's bases never change.
+template <class T>
+T* Cast(Component* component) {
+  if (!component) return nullptr;
+  const std::ptrdiff_t offset = detail::CastOffset(*component, detail::CastSlot<T>(), [](Component* any) {
+    return static_cast<const void*>(dynamic_cast<T*>(any));
+  });
+  if (offset == detail::kNoCast) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+}
 
 /// Gives an object's position an origin other than its parent's: a UI rectangle's anchors. Whoever
 /// implements it calls `Object::MarkMoved` when the origin changes.
@@ -184,7 +209,7 @@ class Object final : public Entity {
   template <class T>
   static T* First(const std::vector<Component*>& components) {
     for (Component* component : components) {
-      if (T* match = dynamic_cast<T*>(component)) return match;
+      if (T* match = Cast<T>(component)) return match;
     }
     return nullptr;
   }
@@ -192,7 +217,7 @@ class Object final : public Entity {
   static std::vector<Ref<T>> Collect(const std::vector<Component*>& components) {
     std::vector<Ref<T>> matches;
     for (Component* component : components) {
-      if (T* match = dynamic_cast<T*>(component)) matches.emplace_back(match);
+      if (T* match = Cast<T>(component)) matches.emplace_back(match);
     }
     return matches;
   }

@@ -26,6 +26,10 @@ class Asset {
  public:
   virtual ~Asset() = default;
 
+  /// Whether an asset named by its path alone stays loaded for the run when nobody holds it. A large one
+  /// that is seldom wanted again soon, such as a piece of music, says no and is loaded anew.
+  virtual bool StaysLoaded() const { return true; }
+
   std::string name;  ///< the last piece of its content path; empty when written inline or made in code
   Data source;       ///< what the content wrote to get it
 };

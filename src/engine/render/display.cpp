@@ -110,6 +110,7 @@ void Display::ShowFrame() {
 }
 
 Display::Frame Display::PlanFrame() {
+  ++framesDrawn_;
   RunBeforeDrawHooks();
   const Graphics& graphics = TheGraphics();
   for (Camera* camera : graphics.cameras) {

@@ -34,6 +34,8 @@ class Display {
   Bitmap Screenshot();
   /// The scene as it stands, without the UI, from anywhere.
   Bitmap Photograph(ViewRequest request);
+  /// How many frames have been drawn, into the window or off the screen.
+  int FramesDrawn() const { return framesDrawn_; }
 
  private:
   struct Frame {
@@ -51,6 +53,7 @@ class Display {
   std::unique_ptr<Window> window_;
   std::unique_ptr<gl::Device> device_;
   WindowNews state_;
+  int framesDrawn_ = 0;
 };
 
 Display& TheDisplay();

@@ -54,7 +54,7 @@ template <class Action>
 void ForEachElement(const Object& object, Action&& action) {
   for (Component* component : object.ComponentList()) {
     if (!component->IsEnabled()) continue;
-    if (auto* element = dynamic_cast<UiElement*>(component)) action(*element);
+    if (auto* element = Cast<UiElement>(component)) action(*element);
   }
 }
 

@@ -13,7 +13,7 @@ constexpr float kDragThreshold = 1.0f / 72;
 template <class Listener>
 Listener* EnabledListener(const Object& object) {
   for (Component* component : object.ComponentList()) {
-    auto* listener = dynamic_cast<Listener*>(component);
+    auto* listener = Cast<Listener>(component);
     if (listener && component->IsRunning()) return listener;
   }
   return nullptr;

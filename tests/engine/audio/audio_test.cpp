@@ -47,7 +47,8 @@ TEST_F(AudioTest, NoSoundIsSilentClippedLopsidedOrClicks) {
   const std::vector<std::string> paths = ListAssets<AudioClip>("Sounds/");
   ASSERT_GT(paths.size(), 50u);
   for (const std::string& path : paths) {
-    const std::vector<std::int16_t>& samples = Load<AudioClip>(path)->samples;
+    const std::shared_ptr<AudioClip> clip = Load<AudioClip>(path);
+    const std::vector<std::int16_t>& samples = clip->samples;
     const auto [low, high] = std::ranges::minmax(samples);
     const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
     EXPECT_GT(Loudness(samples), 0.01f) << path;
@@ -69,6 +70,23 @@ TEST_F(AudioTest, TheLibraryNamesOnlyClipsThatExist) {
     for (const std::string& clip : entry.second.clips)
       EXPECT_TRUE(TryLoad<AudioClip>("Sounds/Music/" + clip));
   }
+}
+
+TEST_F(AudioTest, MusicIsLetGoWhenNobodyPlaysItAndSoundEffectsStay) {
+  std::shared_ptr<AudioClip> music = Load<AudioClip>("Sounds/Music/Radio1");
+  const std::weak_ptr<AudioClip> heldMusic = music, effect = Load<AudioClip>("Sounds/Skid");
+  EXPECT_EQ(Load<AudioClip>("Sounds/Music/Radio1"), music);
+  music.reset();
+  EXPECT_TRUE(heldMusic.expired());
+  EXPECT_FALSE(effect.expired());
+  EXPECT_EQ(Load<AudioClip>("Sounds/Music/Radio1")->samples.size() * sizeof(std::int16_t), 7680000u);
+
+  Playlists().Start("InGame");  // a faded track goes too
+  const std::weak_ptr<AudioClip> first = Load<AudioClip>("Sounds/Music/Radio1");
+  Playlists().PlayClip("Radio3");
+  Seconds(1);
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(Playlists().ClipName(), "Radio3");
 }
 
 TEST_F(AudioTest, BadSoundsAreErrors) {

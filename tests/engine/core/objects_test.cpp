@@ -15,6 +15,19 @@ class LoudProbe : public Probe {
   void Ping() override { Note("PING"); }
 };
 
+class Hearing {
+ public:
+  virtual int Heard() const = 0;
+
+ protected:
+  ~Hearing() = default;
+};
+
+/// Its interface lies behind the component's own part.
+class Ear : public Probe, public Hearing {
+  int Heard() const override { return number; }
+};
+
 }  // namespace
 
 ENUM(Probe::Mood, Calm, Wild);
@@ -22,6 +35,7 @@ RECORD(Probe::Link, FIELDS(to, weight));
 COMPONENT(Probe, Component, FIELDS(number, text, mood, color, other, peer, links, fired, counted),
           METHODS(Ping, Take, Point));
 COMPONENT(LoudProbe, Probe);
+COMPONENT(Ear, Probe);
 
 void Probe::Note(const std::string& hook) {
   RunState<Trace>().entries.push_back(object->name + "." + hook);
@@ -64,6 +78,24 @@ TEST_F(Objects, HooksRunParentsFirstAndNotBeforeActivation) {
   a->SetActive(true);
   Frames();
   EXPECT_EQ(TakeTrace(), "a.enabled b.enabled c.enabled b.first c.first");
+}
+
+TEST_F(Objects, AComponentIsFoundByItsClassItsBasesAndItsInterfaces) {
+  const Ref<Object> thing = NewObject("thing");
+  thing->Add<Probe>();
+  const Ref<LoudProbe> loud = thing->Add<LoudProbe>();
+  thing->Add<Ear>()->number = 7;
+  for (int pass = 0; pass < 2; ++pass) {  // the second reads what the first learnt of each class
+    for (Component* component : thing->ComponentList()) {
+      EXPECT_EQ(Cast<Hearing>(component), dynamic_cast<Hearing*>(component));
+      EXPECT_EQ(Cast<LoudProbe>(component), dynamic_cast<LoudProbe*>(component));
+      EXPECT_EQ(Cast<const Probe>(component), dynamic_cast<const Probe*>(component));
+    }
+  }
+  EXPECT_EQ(thing->Find<Hearing>()->Heard(), 7);
+  EXPECT_EQ(thing->Get<LoudProbe>(), loud);
+  EXPECT_EQ(thing->GetAll<Probe>().size(), 3u);
+  EXPECT_EQ(Cast<Probe>(nullptr), nullptr);
 }
 
 TEST_F(Objects, DestructionWaitsForTheFramesEndAndMayBeRepeated) {
