@@ -59,7 +59,10 @@ struct BlendedDraw {
 };
 
 struct ShadowPlan {
-  static constexpr int kMapSide = 2048;
+  static constexpr int kMapSide = 1536;
+  /// How far apart the looks that soften a shadow's edge lie, as a share of the map's width: a little less
+  /// than a texel, so that the edges stay as sharp as the map allows.
+  static constexpr float kSoftening = 1.f / 2048;
 
   Mat4 toClip{1};
   Frustum reach{Mat4(1)};

@@ -27,7 +27,7 @@ layout(std140) uniform View {
   vec4 horizon;
   vec4 cloud;
   vec4 haze;    // x: fog start, y: 1 / fog depth, z: cloud drift
-  vec4 shadow;  // x: a texel in the map, y: a texel in the world, z: strength
+  vec4 shadow;  // x: the softening step in the map, y: a texel in the world, z: strength
   Lamp lamps[4];
   ivec4 lampCount;
 };
