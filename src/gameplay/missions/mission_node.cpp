@@ -1,5 +1,7 @@
 #include "gameplay/missions/mission_node.h"
 
+#include <memory>
+
 #include "engine/core/core.h"
 
 namespace gameplay {
@@ -10,28 +12,13 @@ COMPONENT(MissionNode, EasyPrefabExData,
                  JumpTo),
           METHODS(MissionInit, MissionStart, MissionComplete));
 
-namespace {
-
-/// Holds a flag up for as long as it lives, also when what runs meanwhile throws.
-class Raised {
- public:
-  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-  ~Raised() { flag_ = false; }
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
-
 void MissionNode::StartNodeOn(const engine::Ref<engine::Object>& holder) {
   const auto node = holder ? holder->Get<MissionNode>() : nullptr;
   if (!node) return;
   if (node->starting_)
     return engine::LogError("{} is started again from its own start", node->object->Path());
-  const Raised starting(node->starting_);
+  node->starting_ = true;  // lowered again also when the start throws
+  const std::unique_ptr<bool, void (*)(bool*)> lower(&node->starting_, [](bool* flag) { *flag = false; });
   node->MissionStart();
 }
 
