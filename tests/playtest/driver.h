@@ -56,6 +56,8 @@ class Driver {
   void Run(std::string_view script, std::string_view name = "script");
 
   int Logged(std::string_view text) const;
+  /// Lets go of the lines logged so far, for a long run that weighs the game's own memory.
+  void ForgetLog() { std::vector<std::string>().swap(log_); }
 
   /// A change takes effect with the next restart; `fps` at once.
   Options options;

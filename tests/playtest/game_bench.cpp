@@ -139,6 +139,11 @@ void MeasureGrowth(const Options& options, int level) {
   for (int change = 1; change <= 51; ++change) {
     change % 2 == 1 ? EnterLevel(driver, level) : Enter(driver, "Garage");
     Draw();
+    // The game gives back what the loading left over on the frame after the new scene is first drawn;
+    // read what it keeps, not the loading's leavings, which swing by several megabytes, nor the lines
+    // that this driver keeps of its log.
+    driver.Frame();
+    driver.ForgetLog();
     if (change == 5 || change == 51)
       Report(fmt::format("rss_mb_after_{}_scenes", change), ResidentMegabytes());
   }
