@@ -32,7 +32,8 @@ Device::Device(Quality quality)
     : smoothing_(quality == Quality::Low                            ? Smoothing::None
                  : quality == Quality::Auto && IsSoftwareRenderer() ? Smoothing::Filter
                                                                     : Smoothing::Multisample),
-      resources_(WantsAnisotropy(quality)) {
+      resources_(WantsAnisotropy(quality)),
+      handOver_(IsSoftwareRenderer()) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -91,7 +92,10 @@ void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, gl
   for (const ViewPlan& view : views) world_.Draw(view, sceneBuffer);
 
   glViewport(0, 0, size.x, size.y);
-  if (smoothed) CopyScene(framebuffer);
+  if (smoothed) {
+    CopyScene(framebuffer);
+    handOver_.Now();  // the screen's list is set up while the picture is copied
+  }
   glEnable(GL_BLEND);
   lists_.Upload(screen);
   lists_.Draw(screen.Batches(), glm::orthoLH_NO<float>(0, size.x, 0, size.y, -1e5f, 1e5f), false);

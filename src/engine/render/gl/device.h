@@ -31,7 +31,8 @@ class Device {
   Programs programs_;
   Resources resources_;
   ListPainter lists_{programs_, resources_};
-  WorldPainter world_{programs_, resources_, lists_};
+  HandOver handOver_;
+  WorldPainter world_{programs_, resources_, lists_, handOver_};
   Handle noVertices_{Kind::VertexArray};
   std::optional<Target> scene_;
   std::optional<Target> offscreen_;

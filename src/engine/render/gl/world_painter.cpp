@@ -47,8 +47,8 @@ void Begin(const ViewPlan& plan, GLuint framebuffer) {
 
 }  // namespace
 
-WorldPainter::WorldPainter(Programs& programs, Resources& resources, ListPainter& lists)
-    : programs_(programs), resources_(resources), lists_(lists) {
+WorldPainter::WorldPainter(Programs& programs, Resources& resources, ListPainter& lists, HandOver& handOver)
+    : programs_(programs), resources_(resources), lists_(lists), handOver_(handOver) {
   // Draw lists on the screen run shaders that declare the block too, so it is never left unbound.
   glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlock, viewBlock_);
   const ViewBlock block{ViewPlan{}};
@@ -70,6 +70,7 @@ void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
   glEnable(GL_BLEND);
   for (const MarkPlan& mark : plan.marks) DrawMark(mark, plan);
   DrawBlended(plan);
+  handOver_.Now();
 }
 
 void WorldPainter::DrawShadows(const ShadowPlan& shadow) {
@@ -88,6 +89,7 @@ void WorldPainter::DrawShadows(const ShadowPlan& shadow) {
   programs_.Use(kShadowShader);
   for (const Batch& batch : Merge(std::move(casters))) Issue(batch, batch.draw->material->twoSided);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  handOver_.Now();
 }
 
 void WorldPainter::DrawSolids(const ViewPlan& plan) {
@@ -229,6 +231,7 @@ void WorldPainter::Issue(const Batch& batch, bool twoSided) {
   const SubMesh& part = batch.draw->mesh->subMeshes[batch.draw->subMesh];
   glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(part.firstIndex * sizeof(uint32_t)), batch.instances);
+  handOver_.Issued(size_t(part.indexCount / 3) * size_t(batch.instances));
 }
 
 }  // namespace engine::gl

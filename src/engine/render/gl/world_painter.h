@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/frame_plan.h"
+#include "engine/render/gl/hand_over.h"
 #include "engine/render/gl/list_painter.h"
 #include "engine/render/gl/target.h"
 
@@ -9,7 +10,7 @@ namespace engine::gl {
 /// Draws one view of the world: shadows, solids, sky, marks, then what is see-through.
 class WorldPainter {
  public:
-  WorldPainter(Programs& programs, Resources& resources, ListPainter& lists);
+  WorldPainter(Programs& programs, Resources& resources, ListPainter& lists, HandOver& handOver);
 
   void Draw(const ViewPlan& plan, uint32_t framebuffer);
 
@@ -42,6 +43,7 @@ class WorldPainter {
   Programs& programs_;
   Resources& resources_;
   ListPainter& lists_;
+  HandOver& handOver_;
   Handle viewBlock_{Kind::Buffer};
   Handle places_{Kind::Buffer};
   std::optional<ShadowMap> shadowMap_;
