@@ -165,7 +165,7 @@ TEST_F(CockpitTest, TheCabViewSitsAtEachDriversEyeAndHidesHimAndTheGauges) {
   for (int number = 1; number <= 8; ++number) {
     SCOPED_TRACE(number);
     Board(fmt::format("car{}", number));
-    Play("key C\nkey C\nwait 1.5\nexpect no text 0KM/H");
+    Play("key C\nwait 0.1\nkey C\nwait 1.5\nexpect no text 0KM/H");
     const Vec3 eye = car->object->ToLocal(car->object->Descendant("Eye")->Position());
     EXPECT_LT(glm::distance(CameraFromVehicle(), eye), 0.02f);
     EXPECT_FALSE(cockpit->man->IsActiveItself());
