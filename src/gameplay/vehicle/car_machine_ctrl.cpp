@@ -240,6 +240,7 @@ void CarMachineCtrl::SoundHorn() {
   if (held && !hornOn) OnTrumpet();
   if (!held && std::exchange(hornOn, false)) hornAudio->FadeOut(kHornRelease);
 }
+
 void CarMachineCtrl::OnEngineStart() { controller->ToggleEngine(); }
 
 void CarMachineCtrl::OnNextAudio() {
