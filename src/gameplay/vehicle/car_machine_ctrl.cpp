@@ -1,6 +1,7 @@
 #include "gameplay/vehicle/car_machine_ctrl.h"
 
 #include "engine/audio/audio_manager.h"
+#include "engine/content/assets.h"
 #include "engine/content/templates.h"
 #include "engine/core/core.h"
 #include "engine/input/input.h"
@@ -45,6 +46,9 @@ constexpr float kShownSpeedFactor = 1.5f;
 constexpr float kHeardHit = 1;
 constexpr float kHardHit = 5;    // m/s
 constexpr int kNpcCarLayer = 9;  // "NpcCar"
+// An air horn speaks at once and dies away as its valve closes; a fade of either length makes no click.
+constexpr float kHornAttack = 0.02f;
+constexpr float kHornRelease = 0.08f;
 
 float BrakePedal() { return engine::Input().screenAxes.Value("Jump"); }
 void PointNeedle(const Ref<engine::Object>& needle, float angle) { needle->SetLocalAngles({0, 0, angle}); }
@@ -63,6 +67,9 @@ void CarMachineCtrl::OnFirstFrame() {
   flashAudio->loop = true;
   flashAudio->Play();
   breakAudio = engine::AddSpatialSource(object, "breakSound", breakSoundClip, 20, 100);
+  hornAudio = engine::AddSpatialSource(object, "hornSound",
+                                       engine::Load<engine::AudioClip>("Sounds/TruckSiren"), 20, 100);
+  hornAudio->loop = true;
 
   radioui->StartPlay();
   dirText->object->SetActive(false);
@@ -80,7 +87,6 @@ void CarMachineCtrl::MakePanel() {
   bind(ui->rightFlashButton, &CarMachineCtrl::RightFlash);
   bind(ui->wiperButton, &CarMachineCtrl::OnSwper);
   bind(ui->carLightButton, &CarMachineCtrl::OnCarLight);
-  bind(ui->trumpetButton, &CarMachineCtrl::OnTrumpet);
   bind(ui->engineButton, &CarMachineCtrl::OnEngineStart);
   bind(ui->audioButton, &CarMachineCtrl::OnNextAudio);
   bind(ui->resetCarButton, &CarMachineCtrl::ResetCar);
@@ -90,6 +96,7 @@ void CarMachineCtrl::OnFrame() {
   ShowGearAndBrake();
   ui->engineButton->ChangeTo(controller->engineRunning);
   PlaySignalAndBrakeSounds();
+  SoundHorn();
   ShowGauges();
   TurnSteeringWheel();
   CountTrip();
@@ -222,7 +229,18 @@ void CarMachineCtrl::OnSwper() {
   }
 }
 
-void CarMachineCtrl::OnTrumpet() { engine::Sounds().Play("TruckSiren"); }
+void CarMachineCtrl::OnTrumpet() {
+  hornOn = true;
+  hornAudio->FadeIn(kHornAttack);
+}
+
+/// The horn follows its button, which its key holds down as a finger does.
+void CarMachineCtrl::SoundHorn() {
+  const bool held = ui->trumpetButton->IsHeld();
+  if (held && !hornOn) OnTrumpet();
+  if (!held && std::exchange(hornOn, false)) hornAudio->FadeOut(kHornRelease);
+}
+
 void CarMachineCtrl::OnEngineStart() { controller->ToggleEngine(); }
 
 void CarMachineCtrl::OnNextAudio() {
