@@ -74,7 +74,7 @@ TEST_F(Economy, AVideoPaysTheDailyBonusOnceMoreAndAWildEntryCountsAsTheFirst) {
   EXPECT_TRUE(DailyBonusControl::HasGotAdsReward());
 }
 
-TEST_F(Economy, AVideoWatchedAfterMidnightLeavesTheNewDaysBonusDue) {
+TEST_F(Economy, AVideoWatchedAfterMidnightCountsAsThatDaysClaim) {
   Open("Garage");
   Play(fmt::format("clock {}", 12 * 3600 - 120));  // two minutes to midnight
   EXPECT_EQ(Claim(), 100);
@@ -82,6 +82,8 @@ TEST_F(Economy, AVideoWatchedAfterMidnightLeavesTheNewDaysBonusDue) {
   WatchVideo();
   EXPECT_EQ(Player()->money, 700);
   ComeBackAfter(60);
+  Play("tap DailyButton\nwait 1\nexpect no text CLAIM\nexpect no text ONCE MORE");
+  ComeBackAfter(kDay);
   EXPECT_EQ(Claim(), 200);
 }
 
