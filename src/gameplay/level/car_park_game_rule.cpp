@@ -130,7 +130,7 @@ void CarParkGameRule::CameraNextChange() {
 
 void CarParkGameRule::SwitchDinosaurCamera() {
   const auto presets = dinosaur->Get<PartyBus>();
-  const bool isBig = followCamera->nowFollowData.name == presets->bigCameraName;
+  const bool isBig = followCamera->NowFollowData().name == presets->bigCameraName;
   const std::string& next = isBig ? presets->smallCameraName : presets->bigCameraName;
   engine::LogInfo("{}{}", isBig ? "changetosmallCamera " : "changetobigCamera ", next);
   followCamera->ChangeCameraByName(next, true);
