@@ -6,6 +6,7 @@
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_matrix.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/tween/tween.h"
@@ -44,8 +45,7 @@ constexpr engine::Color kLit{0, 1, 0, 1};
 constexpr engine::Color kUnseen{1, 1, 1, 0};
 constexpr float kShownSpeedFactor = 1.5f;
 constexpr float kHeardHit = 1;
-constexpr float kHardHit = 5;    // m/s
-constexpr int kNpcCarLayer = 9;  // "NpcCar"
+constexpr float kHardHit = 5;  // m/s
 // An air horn speaks at once and dies away as its valve closes; a fade of either length makes no click.
 constexpr float kHornAttack = 0.02f;
 constexpr float kHornRelease = 0.08f;
@@ -176,7 +176,7 @@ void CarMachineCtrl::OnCollided(const engine::Collision& collision) {
   const Ref<CarParkGameRule> rule = CarParkGameRule::single();
   rule->followCamera->ShakeCamera(0.5f, 1, 50, 90, false);
   rule->ingameMission->AddHit();
-  if (collision.other.object->Layer() == kNpcCarLayer) rule->ingameMission->AddNpcHit();
+  if (collision.other.object->Layer() == engine::LayerNamed("NpcCar")) rule->ingameMission->AddNpcHit();
 }
 
 void CarMachineCtrl::StartBackFreash(int type) {
