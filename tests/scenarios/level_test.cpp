@@ -1,5 +1,7 @@
 #include "engine/audio/playlist_controller.h"
 #include "engine/content/templates.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -7,6 +9,7 @@
 #include "gameplay/level/car_park_game_rule.h"
 #include "gameplay/level/car_park_ui_ctrl.h"
 #include "gameplay/missions/guidance.h"
+#include "gameplay/triggers/bay_dressing.h"
 #include "gameplay/triggers/parking.h"
 #include "gameplay/world/mini_map.h"
 #include "scenarios/game_test.h"
@@ -36,6 +39,20 @@ class LevelTest : public test::GameTest {
   /// Builds a part of a level around the vehicle, or at an offset in the vehicle's space.
   static Ref<engine::Object> Place(const std::string& part, Vec3 offset = Vec3(0)) {
     return engine::Spawn("Level/Parts/" + part, {{}, Car()->ToWorld(offset), Car()->Rotation()});
+  }
+
+  /// How the edges Left, Right, Front and Back of a bay are lit, red, green or yellow, and then whether its
+  /// floor is green.
+  static std::string LightsOf(const Ref<ParkArea>& bay) {
+    std::string lights;
+    for (const auto& side : bay->Sides) {
+      const auto edge = side->Get<EdgeLight>();
+      lights += edge->over->IsActive()      ? 'r'
+                : edge->clear->IsActive()   ? 'g'
+                : edge->waiting->IsActive() ? 'y'
+                                            : '-';
+    }
+    return lights + (bay->object->Child("Middle/Floor")->IsActive() ? "G" : "-");
   }
 
   void WinWith(float secondsLeft) {
@@ -140,11 +157,27 @@ TEST_F(LevelTest, ABayFitsEachVehicleButNotAcrossAnEdge) {
     const auto beside = Place("Bay", {1.6f, 0, 0})->Get<ParkArea>();
     const auto ahead = Place("Bay", {0, 0, 2.4f})->Get<ParkArea>();
     const auto around = Place("Bay", {0.5f, 0, 1.2f})->Get<ParkArea>();
+    const auto away = Place("Bay", {0, 0, 30})->Get<ParkArea>();
     Play("wait 3");
     EXPECT_GT(beside->center->hitCount, 0) << car;
     EXPECT_FALSE(beside->succeed || ahead->succeed) << car;
-    EXPECT_TRUE(ahead->object->Child("Back/Warning")->IsActive()) << car;
     EXPECT_TRUE(around->succeed) << car;
+    EXPECT_EQ(LightsOf(beside), "ryyy-") << car;
+    EXPECT_EQ(LightsOf(ahead), "yyyr-") << car;
+    EXPECT_EQ(LightsOf(around), "ggggG") << car;
+    EXPECT_EQ(LightsOf(away), "yyyy-") << car;
+  }
+}
+
+TEST_F(LevelTest, ABaysSignAndBeamFadeAsThePlayerComesNear) {
+  Begin();
+  for (const auto& [distance, shown] : {std::pair{60.f, 1.f}, {21.f, 0.5f}, {4.f, 0.f}}) {
+    const auto bay = Place("Bay", {0, 0, distance});
+    Play("wait 0.1");
+    EXPECT_NEAR(bay->GetInChildren<engine::SpriteRenderer>()->color.a, shown, 0.01) << distance;
+    const auto beam = bay->Child("Beam")->Get<engine::MeshRenderer>();
+    EXPECT_NEAR(beam->material->color.a, shown, 0.01) << distance;
+    bay->DestroyNow();
   }
 }
 
