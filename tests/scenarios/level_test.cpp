@@ -11,6 +11,7 @@
 #include "gameplay/missions/guidance.h"
 #include "gameplay/triggers/bay_dressing.h"
 #include "gameplay/triggers/parking.h"
+#include "gameplay/vehicle/car_machine_ctrl.h"
 #include "gameplay/world/mini_map.h"
 #include "scenarios/game_test.h"
 #include "shell/data/progress.h"
@@ -166,6 +167,27 @@ TEST_F(LevelTest, ABayFitsEachVehicleButNotAcrossAnEdge) {
     EXPECT_EQ(LightsOf(ahead), "yyyr-") << car;
     EXPECT_EQ(LightsOf(around), "ggggG") << car;
     EXPECT_EQ(LightsOf(away), "yyyy-") << car;
+  }
+}
+
+TEST_F(LevelTest, EachVehiclesRackAndCageStandOnItsLoadFloorOrOnTheRailsAroundIt) {
+  // Metres from the load floor up to what each rests on, where the rails leave it too little room inside.
+  const struct {
+    const char* car;
+    float underRack, underCage;
+  } vehicles[] = {{"car1", 0, 0.4f}, {"car2", 0, 0},       {"car3", 0.9f, 0.9f}, {"car4", 0, 0},
+                  {"car5", 0, 0},    {"car6", 0.5f, 0.5f}, {"car7", 0, 0},       {"car8", 0, 0}};
+  for (const auto& vehicle : vehicles) {
+    Begin(2, vehicle.car);
+    const auto trailer = Rule()->userCar->Get<CarMachineCtrl>()->carTrailer;
+    const auto loaded = trailer ? trailer : Car();
+    const float floor = loaded->Descendant("LoadArea")->Position().y;
+    const auto bottomOf = [](const Ref<engine::Object>& kit) {
+      kit->SetActive(true);
+      return engine::ExtentOf(engine::ShownMeshes(*kit)).Min().y;
+    };
+    EXPECT_NEAR(bottomOf(loaded->Descendant("LoadBed")) - floor, vehicle.underRack, 0.03) << vehicle.car;
+    EXPECT_NEAR(bottomOf(loaded->Descendant("Cage")) - floor, vehicle.underCage, 0.03) << vehicle.car;
   }
 }
 
