@@ -173,7 +173,8 @@ class Tour : public Subcommand {
   /// From close behind and above, where what the vehicle carries shows.
   void ShootCloseUp(Driver& driver, const std::string& name) const {
     gameplay::SmoothFollowData close = *Rule().followCamera->ReturnCamera("CarBack");
-    close.distance *= 0.5f;
+    close.distance *= 0.75f;
+    close.angleOffset.x = 50;
     close.angleOffset.y = -35;  // from the kerb side, where people board
     ShootFrom(driver, close, name);
   }
