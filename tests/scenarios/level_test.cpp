@@ -191,6 +191,19 @@ TEST_F(LevelTest, EachVehiclesRackAndCageStandOnItsLoadFloorOrOnTheRailsAroundIt
   }
 }
 
+TEST_F(LevelTest, PeopleBoardEachVehicleClearOfWhatItCarries) {
+  for (int car = 1; car <= 8; ++car) {
+    Begin(2, fmt::format("car{}", car));
+    const auto cargo = Car()->Descendant("Cargo");
+    if (!cargo) continue;
+    // Someone where people are last seen as they board: within 0.3 of the last point, coming from the step.
+    const Vec3 aboard = Car()->Descendant("Aboard")->Position();
+    const Vec3 seen = aboard + engine::Normalized(Car()->Descendant("Doorstep")->Position() - aboard) * 0.3f;
+    const engine::Extent person{seen + Vec3(0, 0.9f, 0), Vec3(0.25f, 0.9f, 0.25f)};
+    EXPECT_FALSE(person.Touches(engine::ExtentOf(engine::ShownMeshes(*cargo)))) << "car" << car;
+  }
+}
+
 TEST_F(LevelTest, ABaysSignAndBeamFadeAsThePlayerComesNear) {
   Begin();
   for (const auto& [distance, shown] : {std::pair{60.f, 1.f}, {21.f, 0.5f}, {4.f, 0.f}}) {
