@@ -1,6 +1,5 @@
 // Pictures of every screen, dialog, vehicle, map and kind of mission.
 #include "engine/core/core.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/storage/files.h"
 #include "engine/vehicle/car_controller.h"
 #include "gameplay/camera/smooth_follow.h"
@@ -64,7 +63,8 @@ constexpr double kSecondsIntoAMission = 14;
 constexpr std::array<const char*, 4> kCameras = {"Cam1", "CamTop", "CarBack", "FristCamera"};
 /// The levels that switch on the vehicle's kits: its load bed, its cage and its plough.
 constexpr std::array<std::pair<const char*, int>, 3> kKits = {{{"goods", 7}, {"cage", 8}, {"plough", 4}}};
-constexpr float kSidestep = 1.6f;  // metres: enough to put a vehicle that stands in a bay over one edge
+constexpr float kSecondsStill = 0.6f;  // in a bay, by when its bar has popped up
+constexpr float kSidestep = 1.6f;      // metres: enough to put a vehicle that stands in a bay over one edge
 
 gameplay::CarParkGameRule& Rule() { return *gameplay::CarParkGameRule::single(); }
 engine::Object& Vehicle() { return *Rule().userCar->object; }
@@ -108,11 +108,10 @@ class Tour : public Subcommand {
       if (!bay || !Rule().userCar) return;
       const engine::Vec3 start = Vehicle().Position();
       const float distance = engine::Length(engine::Flat(bay->object->Position() - start));
-      const float speed = engine::Length(Vehicle().Get<engine::RigidBody>()->Velocity());
       if (stage == 0 && distance < 16) {
         ShootFromEachCamera(driver, "bay-near");
         ++stage;
-      } else if (stage == 1 && bay->HoldsVehicle() && speed < 0.1f) {
+      } else if (stage == 1 && bay->HoldsVehicle() && bay->Get<gameplay::ParkArea>()->time > kSecondsStill) {
         ShootFromEachCamera(driver, "bay-inside");
         Vehicle().SetPosition(start + Vehicle().Right() * kSidestep);
         ++stage;
