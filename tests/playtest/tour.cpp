@@ -1,4 +1,4 @@
-// Pictures of every screen, dialog, vehicle, map and kind of mission.
+// Pictures of every screen, dialog, vehicle, map, kind of mission and kit, and of a bay from each camera.
 #include "engine/core/core.h"
 #include "engine/storage/files.h"
 #include "engine/vehicle/car_controller.h"
@@ -226,7 +226,7 @@ class Tour : public Subcommand {
   int walks_ = 0;
 };
 
-SUBCOMMAND(Tour, "tour", "Save a picture of every screen, dialog, vehicle, map and kind of mission");
+SUBCOMMAND(Tour, "tour", "Save a picture of every screen, dialog, vehicle, map, kind of mission and kit");
 
 }  // namespace
 }  // namespace playtest
