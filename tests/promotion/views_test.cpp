@@ -70,6 +70,23 @@ TEST_F(ViewsTest, ARefilledCardKeepsNothingOfTheGameBefore) {
   EXPECT_NE(card->freeDownLoadButtons[0]->IsActive(), card->freeDownLoadButtons[1]->IsActive());
 }
 
+TEST_F(ViewsTest, ARecordWithNeitherIdNorNameIsNeitherSeenNorTapped) {
+  PromoteGames({server.Game("a")});
+  const auto card = Show<PromotDetailFillItem>("{use: Promotion/Card}");
+  card->FillInfo(Game("a"));
+  card->SendDisplayedPromotEvent(true);
+  card->FillInfo(std::make_shared<PromotResponseGameInfoAndResource>(
+      PromotResponseGameInfoAndResource{{.url = "market://details?id=com.maker.nameless"}}));
+  card->SendDisplayedPromotEvent(true);
+  Seconds(3);
+  card->SendClickPromotEvent();
+  card->OpenPromotItem();
+  Settle();
+  EXPECT_EQ(Logged("Null Game Info"), 1);
+  EXPECT_EQ(server.Count("/statistic/resource/") + server.Count("/statistic/game/inner"), 0);
+  EXPECT_THAT(engine::TheDevice().openedAddresses, testing::IsEmpty());
+}
+
 TEST_F(ViewsTest, TheBannerWaitsForItsLastHolderAndAWindowThatIsNotMadeIsNoSuccess) {
   AddFile("PromotMoregames.yaml", "name: Empty");
   PromoteGames({server.Game("a")});
