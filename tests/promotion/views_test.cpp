@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 
 #include "engine/content/templates.h"
@@ -278,6 +279,33 @@ TEST_F(ViewsTest, AVideoLoopsWithItsSoundAlsoWhenItCannotBeCopiedAndAPlaylistIsR
   Frames(2);
   EXPECT_EQ(Logged("no plain video"), 1);
   EXPECT_EQ(player->videoRawImage->texture, player->empty_VideoTexture);
+}
+
+TEST_F(ViewsTest, TheOwnCopyOfAVideoIsMadeAgainAndPlayedAnewOnceTheSharedFileChanges) {
+  namespace files = engine::files;
+  const std::string shared = DataFolder() / "4_7.mp4";
+  files::Write(shared, "first");
+  const std::string copy = PromotVideoPlayer::CheckCopyVideoFile(shared);
+  const auto copiedAt = std::filesystem::last_write_time(copy);
+  EXPECT_EQ(PromotVideoPlayer::CheckCopyVideoFile(shared), copy);
+  EXPECT_EQ(std::filesystem::last_write_time(copy), copiedAt);
+  files::Write(shared, "other");
+  std::filesystem::last_write_time(shared, copiedAt + std::chrono::seconds(1));
+  PromotVideoPlayer::CheckCopyVideoFile(shared);
+  EXPECT_EQ(files::Read(copy), "other");
+
+  const std::string video = DataFolder() / "4_8.mp4";
+  files::Write(video, test::SampleVideo());  // a second at 10 frames a second
+  const auto player = Show<PromotVideoPlayer>("{use: Promotion/Screen, with: {size: 400, fit: FitOutside}}");
+  player->SetVideoFilePath(video);
+  Seconds(0.5);
+  EXPECT_GE(player->videoCtrl->Frame(), 4);
+  files::Write(video, test::SampleVideo());
+  std::filesystem::last_write_time(video,
+                                   std::filesystem::file_time_type::clock::now() + std::chrono::seconds(1));
+  player->SetVideoFilePath(video);
+  Seconds(0.2);
+  EXPECT_LT(player->videoCtrl->Frame(), 4);
 }
 
 }  // namespace
