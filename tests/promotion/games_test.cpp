@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/content/scenes.h"
 #include "promotion/promotion_test.h"
 
@@ -126,6 +129,28 @@ TEST_F(GamesTest, PagesAreServedInTheFirstPagesSizeAndEndWithAnEmptyList) {
   AskForPage(2);
   Settle();
   EXPECT_THAT(answers, ElementsAre("p", "ab", "c", ""));
+}
+
+TEST_F(GamesTest, PagesThatNeverEndComeOneASecondAndTwentyInARowUntilAViewAsks) {
+  Install("x");
+  Install("y");
+  server.Answer(kPagePath, R"("games":)" + server.Games({"x", "y"}));
+  Promote({"p"});
+  Manager().Init("UTC", "English");
+  AskForPage(0);
+  for (int frame = 0; frame < 5 * fps; ++frame) {
+    Frames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_LE(server.Count(kPagePath), 6);
+  Settle();
+  EXPECT_EQ(server.Count(kPagePath), 21);
+  EXPECT_THAT(answers, ElementsAre("!"));
+
+  AskForPage(0);
+  Settle();
+  EXPECT_EQ(server.Count(kPagePath), 22);
+  EXPECT_THAT(answers, ElementsAre("!", "!"));
 }
 
 TEST_F(GamesTest, APageThatIsAskedForTwiceCountsOnce) {
