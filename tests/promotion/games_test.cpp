@@ -209,18 +209,21 @@ TEST_F(GamesTest, AFailedReplacementGivesItsGamesBackAndTheNextPageTriesAgain) {
   EXPECT_THAT(Ids(Manager().pages.unPromotGames), ElementsAre("a", "b", "c", "f", "d"));
 }
 
-TEST_F(GamesTest, AReplacementThatTheMediaReplyLeavesOutGoesBackAndTheWaitingAreAnswered) {
+TEST_F(GamesTest, AReplacementThatTheMediaReplyLeavesOutKeepsItsPlaceAndTheWaitingAreAnswered) {
   Promote({"x"});
   Install("x");
-  server.AnswerPages({server.Games({"a", "b"})});
+  server.AnswerPages({server.Games({"a", "b"}), server.Games({"c", "d"})});
   server.Answer("/game/resource/list", R"("results":[])");
   Manager().Init("UTC", "English");
   Settle();
-  AskForPage(0);
   AskForPromoted();
+  AskForPage(0);
+  AskForPage(2);
   Settle();
-  EXPECT_THAT(Ids(Manager().pages.unPromotGames), ElementsAre("b", "a"));
-  EXPECT_THAT(answers, ElementsAre("ba", ""));
+  EXPECT_THAT(Ids(Manager().pages.unPromotGames), ElementsAre("b", "c", "d"));
+  EXPECT_EQ(server.Count("/game/resource/list"), 1);
+  EXPECT_EQ(Logged("Replace Promot Fail"), 0);
+  EXPECT_THAT(answers, ElementsAre("bc", "", "d", ""));
 }
 
 }  // namespace
