@@ -88,7 +88,8 @@ void PromotionTest::Settle(int held) {
   for (;;) {
     int quiet = 0;
     WaitFor([&] {
-      quiet = RequestsUnderWay() > held ? 0 : quiet + 1;
+      const bool busy = RequestsUnderWay() > held || Manager().downloads.CachedReadsUnderWay() > 0;
+      quiet = busy ? 0 : quiet + 1;
       return quiet > kQuietFrames;
     });
     if (!Manager().pages.WillAskForNextPage()) return;

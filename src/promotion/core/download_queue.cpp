@@ -1,6 +1,7 @@
 #include "promotion/core/download_queue.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/lists.h"
 #include "engine/net/fetch.h"
@@ -88,6 +89,8 @@ engine::Routine DownloadQueue::LoadResourceDatas(LoaderPtr loader, float delay) 
     loader->state = State::InRequesting;
     if (const std::string cached = loader->CachedFileToRead(); !cached.empty()) {
       CachedRead read(cached, !loader->resourceInfo.md5.empty());
+      ++cachedReadsUnderWay_;  // and one less however the wait ends, also when the routine is stopped
+      const std::unique_ptr<int, void (*)(int*)> counted(&cachedReadsUnderWay_, [](int* count) { --*count; });
       co_await engine::Until([&read] { return read.Finished(); });
       if (loader->state == State::None) continue;  // the medium has changed meanwhile
       if (loader->TakeCachedData(read.TakeBytes(), read.Md5())) break;
