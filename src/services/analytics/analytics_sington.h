@@ -23,7 +23,7 @@ class AnalyticsSington : public engine::Component {
   static engine::Ref<AnalyticsSington> Sington();
   static bool hasInitialize() { return false; }
 
-  /// Sends after real seconds, the clock of the warm-up, whatever becomes of the scene, or when the game quits.
+  /// Sends after real seconds, the warm-up's clock, whatever becomes of the scene, or when the game quits.
   void SendLater(engine::AnalyticsHit hit, float delay);
 
  private:
