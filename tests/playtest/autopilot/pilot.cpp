@@ -35,6 +35,7 @@ constexpr float kSharpestHitch = 0.6f;  // radians, in reverse
 constexpr float kHitchGain = 0.5f;      // a metre
 constexpr int kTrafficLayer = 9;
 constexpr float kPaceMisjudgement = 0.1f;  // of the safe speed, either way
+constexpr float kPlayersCornering = 0.6f;  // of the autopilot's
 
 /// How far behind the object's origin its last axle is.
 float LastAxleOf(const Object& body) {
@@ -73,12 +74,19 @@ const Pilot::Glimpse& Pilot::Seen() const {
   const Object& car = *Car().object;
   now.car = {car.Position(), car.Rotation()};
   if (const Ref<Object> trailer = Trailer()) now.trailer = {trailer->Position(), trailer->Rotation()};
-  now.forwardSpeed = Car().Get<engine::RigidBody>()->LocalVelocity().z;
+  const auto body = Car().Get<engine::RigidBody>();
+  now.forwardSpeed = body->LocalVelocity().z;
+  now.turning = body->AngularVelocity().y * engine::kToDegrees;
   seen_ = sight_.See(now);
-  // What is seen late is carried on to where it must be by now.
-  const Vec3 since = seen_.car.Forward() * seen_.forwardSpeed * static_cast<float>(hands.Latency());
-  seen_.car.position += since;
-  seen_.trailer.position += since;
+  // What is seen late is carried on, along the curve it was on, to where it must be by now.
+  const float latency = static_cast<float>(hands.Latency());
+  const engine::Quat turn = engine::AroundAxis(engine::kUp, seen_.turning * latency);
+  const Vec3 since = engine::AroundAxis(engine::kUp, seen_.turning * latency / 2) * seen_.car.Forward() *
+                     seen_.forwardSpeed * latency;
+  for (Pose* pose : {&seen_.car, &seen_.trailer}) {
+    pose->position += since;
+    pose->rotation = turn * pose->rotation;
+  }
   return seen_;
 }
 
@@ -214,6 +222,8 @@ void Pilot::Drive(const Leg& leg) {
   points.insert(points.end(), first, leg.points.end());
   Course::Limits limits = leg.limits;
   if (leg.reverse) limits.topSpeed = std::min(limits.topSpeed, Trailer() ? 2.6f : kReverseSpeed);
+  // A player leaves a margin in the corners for what they see late.
+  if (hands.Latency() > 0) limits.sideways *= kPlayersCornering;
   Course course(points, limits);
   const float pace = 1 + hands.Misjudgement(kPaceMisjudgement);
 

@@ -91,6 +91,7 @@ class Pilot {
   struct Glimpse {
     Pose car, trailer;
     float forwardSpeed = 0;
+    float turning = 0;  ///< degrees a second, clockwise
   };
 
   /// The vehicle as it is seen in this frame: as it is, or as it was a moment ago.
