@@ -74,10 +74,18 @@ const Pilot::Glimpse& Pilot::Seen() const {
   const Object& car = *Car().object;
   now.car = {car.Position(), car.Rotation()};
   if (const Ref<Object> trailer = Trailer()) now.trailer = {trailer->Position(), trailer->Rotation()};
-  const auto body = Car().Get<engine::RigidBody>();
-  now.forwardSpeed = body->LocalVelocity().z;
-  now.turning = body->AngularVelocity().y * engine::kToDegrees;
-  seen_ = sight_.See(now);
+  now.forwardSpeed = Car().Get<engine::RigidBody>()->LocalVelocity().z;
+  now.time = Time().game;
+  const Glimpse late = sight_.See(now);
+  // How fast it turns shows in how its heading has changed since the last look.
+  const double interval = late.time - lastLook_.time;
+  seen_ = late;
+  seen_.turning = lastLook_.time >= 0 && interval > 0
+                      ? engine::AngleDifference(lastLook_.car.Heading(), late.car.Heading()) /
+                            static_cast<float>(interval)
+                      : lastLook_.turning;
+  lastLook_ = late;
+  lastLook_.turning = seen_.turning;
   // What is seen late is carried on, along the curve it was on, to where it must be by now.
   const float latency = static_cast<float>(hands.Latency());
   const engine::Quat turn = engine::AroundAxis(engine::kUp, seen_.turning * latency);

@@ -92,6 +92,7 @@ class Pilot {
     Pose car, trailer;
     float forwardSpeed = 0;
     float turning = 0;  ///< degrees a second, clockwise
+    double time = 0;    ///< when it was seen
   };
 
   /// The vehicle as it is seen in this frame: as it is, or as it was a moment ago.
@@ -109,7 +110,7 @@ class Pilot {
   [[noreturn]] void Fail(const std::string& what) const;
 
   mutable Lagged<Glimpse> sight_;
-  mutable Glimpse seen_;
+  mutable Glimpse seen_, lastLook_{.time = -1};
   mutable int64_t seenFrame_ = -1;
   int step_ = 0;
   float rearAxle_ = 0;     ///< along the vehicle
