@@ -26,6 +26,9 @@ constexpr float kGround = 400;    // high over every map, so that nothing of the
 constexpr float kWalking = 5;     // km/h
 constexpr float kWallSpeed = 30;  // km/h
 constexpr float kScrapeAngle = 15;
+constexpr float kScrapeStart = -80;  // along the barrier
+constexpr float kBarrierLength = 3;
+constexpr int kScrapePlaces = 6;
 constexpr float kNoCountdown = 1e6f;
 constexpr size_t kThirdOfASecond = 20;  // frames
 
@@ -224,9 +227,9 @@ double LateralGTop(Trial& trial) {
 }
 
 /// The share of its speed that a vehicle keeps a second after it meets the barrier at 15° and lets go of the
-/// throttle.
-double ScrapeKeep(Trial& trial) {
-  trial.Place({0, 0, -80}, kScrapeAngle);
+/// throttle, met at `along` metres from where one road block joins the next.
+double ScrapeKeepAt(Trial& trial, float along) {
+  trial.Place({0, 0, kScrapeStart + along}, kScrapeAngle);
   trial.ReachKmh(kWallSpeed);
   const float approach = trial.Body().Velocity().x;
   float before = 0;
@@ -290,7 +293,14 @@ BENCHMARK("feel", [](const Options& given) {
     measure("zero_to_30_s", ZeroTo30S);
     measure("turn_circle_m", TurnCircleM);
     measure("lateral_g_top", LateralGTop);
-    measure("scrape_keep", ScrapeKeep);
+    // The worst of several places along a road block, since a corner may meet the barrier at a join.
+    double scrape = 1;
+    for (int place = 0; place < kScrapePlaces; ++place) {
+      Trial trial(driver, car);
+      scrape =
+          std::min(scrape, ScrapeKeepAt(trial, kBarrierLength * static_cast<float>(place) / kScrapePlaces));
+    }
+    Report(car + ".scrape_keep", scrape);
     measure("bounce_m", BounceM);
     Trial trial(driver, car);
     const auto [lock, centre] = LockAndCentreS(trial);

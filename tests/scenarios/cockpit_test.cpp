@@ -66,7 +66,7 @@ TEST_F(CockpitTest, EveryVehicleDrivesTurnsBrakesAndReversesByKeys) {
   for (int number = 1; number <= 8; ++number) {
     SCOPED_TRACE(number);
     Board(fmt::format("car{}", number));
-    Play("key W 7");
+    Play("key W 9");
     EXPECT_NEAR(car->speed, car->maxspeed, 3);
     Play("key Up+Right 2");
     EXPECT_GT(car->object->Position().x, 3);
