@@ -3,6 +3,7 @@
 #include "engine/core/core.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_matrix.h"
 #include "engine/physics/rays.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_colliders.h"
@@ -33,7 +34,6 @@ constexpr float kCreep = 0.6f;      // m/s
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kSharpestHitch = 0.6f;  // radians, in reverse
 constexpr float kHitchGain = 0.5f;      // a metre
-constexpr int kTrafficLayer = 9;
 constexpr float kPaceMisjudgement = 0.1f;  // of the safe speed, either way
 constexpr float kPlayersCornering = 0.6f;  // of the autopilot's
 
@@ -214,7 +214,7 @@ bool Pilot::IsWayBlocked(float reach) const {
       if (hit.collider->trigger || !body || body->object->IsWithin(car)) continue;
       // What touches the vehicle's side is not in its way.
       if (hit.distance < front_) continue;
-      if (body->kinematic || body->object->Layer() == kTrafficLayer) return true;
+      if (body->kinematic || body->object->Layer() == engine::LayerNamed("NpcCar")) return true;
     }
   }
   return false;
