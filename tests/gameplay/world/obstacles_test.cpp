@@ -53,15 +53,20 @@ class Obstacles : public test::WorldTest {
 };
 
 TEST_F(Obstacles, SolidThingsStopTheVehicleWhereTheyStand) {
-  for (const char* prop : {"Barrier", "Bollard", "Stall", "ParkedCar", "Wall", "Bench", "Flowers", "Hay"}) {
+  // Lines such as fences run from their origin along z, so they are turned across the way and moved aside.
+  const std::pair<const char*, float> props[] = {{"Barrier", 0},   {"Bollard", 0},     {"Stall", 0},
+                                                 {"ParkedCar", 0}, {"Wall", 0},        {"Bench", 0},
+                                                 {"Flowers", 0},   {"Hay", 0},         {"Fence", -10},
+                                                 {"Hedge", -10},   {"StoneWall", -10}, {"GuardRail", -10}};
+  for (const auto& [prop, aside] : props) {
     SCOPED_TRACE(prop);
     Start();
-    const auto thing = Make(fmt::format("{{use: Props/{}, at: [0, 0, 30], turn: 90}}", prop));
+    const auto thing = Make(fmt::format("{{use: Props/{}, at: [{}, 0, 30], turn: 90}}", prop, aside));
     Drive(8);
     EXPECT_GT(seen.top, 9);
     EXPECT_LT(vehicle->Position().z, 29) << "it did not get past";
     EXPECT_LT(Speed(), 0.5f);
-    EXPECT_EQ(thing->Position(), Vec3(0, 0, 30));
+    EXPECT_EQ(thing->Position(), Vec3(aside, 0, 30));
   }
 }
 
