@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rays.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/triggers/parking.h"
 #include "gameplay/vehicle/kerb_feel.h"
 #include "gameplay/world/carriageway.h"
 #include "gameplay/world/knockable.h"
@@ -100,6 +101,18 @@ TEST_F(Obstacles, LightPropsToppleAndScatterAtALittleCost) {
     }
     EXPECT_LT(seen.highest, 0.2f) << "the vehicle is not thrown";
   }
+}
+
+TEST_F(Obstacles, ScatteredPropsNeitherCrashTheVehicleNorFillABay) {
+  // A dead zone would end the level, and fault here, where there is no level to end.
+  Start();
+  Make("{use: Level/Parts/DeadZone, at: [0, 0, 30]}");
+  const auto bay = Make<ParkTriger>(
+      "{at: [0, 0, 30], BoxCollider: {size: [10, 2, 10], center: [0, 1, 0], trigger: true}, ParkTriger: {}}");
+  for (const char* prop : {"Cone", "Barrel", "Parasol"})
+    Make(fmt::format("{{use: Props/{}, at: [0, 3, 30]}}", prop));
+  Frames(100);
+  EXPECT_EQ(bay->hitCount, 0);
 }
 
 TEST_F(Obstacles, AKerbIsFeltHeardAndSlowsButARampIsNot) {
