@@ -13,10 +13,10 @@ constexpr float kHeardImpact = 1.5f;  // m/s; a prop that is nudged, or settles,
 constexpr double kQuiet = 0.4;        // seconds between two knocks of one prop
 constexpr float kStrikerMass = 5;     // times its own mass: what is that heavy is a vehicle, not another prop
 // Of the striker's speed, what a struck prop takes: ahead, aside, up and in turns a second (radians).
-constexpr float kThrow = 1.3f;
+constexpr float kThrow = 1.4f;
 constexpr float kScatter = 0.45f;
-constexpr float kLift = 0.25f;
-constexpr float kTumble = 1.2f;
+constexpr float kLift = 0.15f;
+constexpr float kTumble = 0.8f;
 
 }  // namespace
 
