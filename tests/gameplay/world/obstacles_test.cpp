@@ -173,5 +173,15 @@ TEST_F(Obstacles, KerbsStopWhereOtherAsphaltJoins) {
   for (const Place& place : places) EXPECT_EQ(kerbAt(place.x, place.z), place.kerb) << place.what;
 }
 
+TEST_F(Obstacles, TrafficSwingsWideOverTheKerbsUnhindered) {
+  for (engine::Object* root : std::vector(engine::RootObjects())) root->DestroyNow();
+  Make("{BoxCollider: {size: [2000, 2, 2000], center: [0, -1, 0]}}");
+  Make("{use: Props/Road, with: {path: [[0, -60], [0, 60]]}}");
+  // Without a point to go to, it drives straight on, across the road and over both kerbs.
+  const auto car = Make("{use: Figures/Actors/TrafficCar, at: [-12, 0, 0], turn: 90, AICar: {}}");
+  Seconds(3);
+  EXPECT_GT(car->Position().x, 12);
+}
+
 }  // namespace
 }  // namespace gameplay
