@@ -29,6 +29,8 @@ struct SunPlan {
   Vec3 towards{0, 1, 0};
   Vec3 light{0};  // linear
   float shadowStrength = 0;
+
+  bool operator==(const SunPlan&) const = default;
 };
 
 struct LampPlan {
@@ -39,6 +41,8 @@ struct LampPlan {
   Vec3 light{0};  // linear
   float range = 1;
   float cone = 360;  // degrees from edge to edge
+
+  bool operator==(const LampPlan&) const = default;
 };
 
 /// A picture projected down the y axis of a box onto the solid meshes inside it.
