@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <tuple>
 
 #include "engine/render/gl/view_block.h"
@@ -73,23 +75,89 @@ void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
   handOver_.Now();
 }
 
+size_t WorldPainter::CasterHash::operator()(const Caster& caster) const {
+  static_assert(sizeof(Caster) == sizeof(void*) + 4 * sizeof(uint32_t) + sizeof(Mat4), "no padding");
+  return std::hash<std::string_view>()(
+      std::string_view(reinterpret_cast<const char*>(&caster), sizeof caster));
+}
+
+bool WorldPainter::SameCaster::operator()(const Caster& a, const Caster& b) const {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool WorldPainter::Area::Touches(const Area& other) const {
+  return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+}
+
+WorldPainter::Area WorldPainter::Area::Joined(const Area& other) const {
+  return {glm::min(min, other.min), glm::max(max, other.max)};
+}
+
 void WorldPainter::DrawShadows(const ShadowPlan& shadow) {
   if (!shadowMap_) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     shadowMap_.emplace(ShadowPlan::kMapSide);
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
   }
+  // The map keeps what it holds while it stays where it was: only where casters came, went or moved is it
+  // cleared and drawn again, with all that casts there. The depths are the nearest of all, whatever the
+  // order.
+  MapContent content{shadow.toClip, {}};
+  std::vector<std::pair<const MeshDraw*, Area>> casters;
+  casters.reserve(shadow.casters.size());
+  for (const MeshDraw& draw : shadow.casters) {
+    Area area;
+    for (const Vec3& corner : draw.extent.Corners()) {
+      const Vec2 texel = (Vec2(shadow.toClip * Vec4(corner, 1)) * 0.5f + 0.5f) * float(ShadowPlan::kMapSide);
+      area = area.Joined({glm::ivec2(glm::floor(texel)) - 2, glm::ivec2(glm::ceil(texel)) + 2});
+    }
+    area = {glm::max(area.min, 0), glm::min(area.max, ShadowPlan::kMapSide - 1)};
+    const Caster key{draw.mesh.get(), draw.mesh->version, draw.subMesh, draw.material->twoSided, 0,
+                     draw.toWorld};
+    content.casters.try_emplace(key, area);
+    casters.emplace_back(&draw, area);
+  }
+  const bool inPlace = mapHolds_.toClip == shadow.toClip;
+  Area changed;
+  if (inPlace) {
+    for (const auto& [key, area] : content.casters) {
+      if (!mapHolds_.casters.contains(key)) changed = changed.Joined(area);
+    }
+    for (const auto& [key, area] : mapHolds_.casters) {
+      if (!content.casters.contains(key)) changed = changed.Joined(area);
+    }
+  }
+  mapHolds_ = std::move(content);
+  if (inPlace && changed.IsEmpty()) return;
+
   glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->framebuffer);
   glViewport(0, 0, ShadowPlan::kMapSide, ShadowPlan::kMapSide);
+  std::vector<const MeshDraw*> drawn;
+  if (inPlace) {
+    const glm::ivec2 size = changed.max - changed.min + 1;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(changed.min.x, changed.min.y, size.x, size.y);
+    for (const auto& [draw, area] : casters) {
+      if (area.Touches(changed)) drawn.push_back(draw);
+    }
+  } else {
+    for (const auto& [draw, area] : casters) drawn.push_back(draw);
+  }
   glClear(GL_DEPTH_BUFFER_BIT);
+  DrawCasters(drawn);
+  glDisable(GL_SCISSOR_TEST);
+  handOver_.Now();
+}
+
+void WorldPainter::DrawCasters(std::span<const MeshDraw* const> casters) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.2f, 3);
-  std::vector<Batch> casters;
-  for (const MeshDraw& draw : shadow.casters) casters.push_back(BatchOf(draw));
+  std::vector<Batch> batches;
+  batches.reserve(casters.size());
+  for (const MeshDraw* draw : casters) batches.push_back(BatchOf(*draw));
   programs_.Use(kShadowShader);
-  for (const Batch& batch : Merge(std::move(casters))) Issue(batch, batch.draw->material->twoSided);
+  for (const Batch& batch : Merge(std::move(batches))) Issue(batch, batch.draw->material->twoSided);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  handOver_.Now();
 }
 
 void WorldPainter::DrawSolids(const ViewPlan& plan) {
