@@ -121,6 +121,12 @@ void Display::ShowFrame() {
   }
   if (change == ShownFrame::Change::Screen && Device().DrawOverLastViews(frame.screen, size)) {
     shown_.RememberScreen(std::move(frame.screen));
+  } else if (change == ShownFrame::Change::Part &&
+             Device().DrawPartOverLastViews(shown_.PartPlan(), shown_.PartArea().min, shown_.PartArea().max,
+                                            frame.screen, size)) {
+    std::vector<ViewPlan> views;
+    views.push_back(std::move(shown_.PartPlan()));
+    shown_.Remember(std::move(views), std::move(frame.screen), size);
   } else {
     shown_.Forget();  // so that what it holds on to can go before the new frame is drawn
     Device().Show(frame.views, frame.screen, size);

@@ -12,6 +12,10 @@ constexpr float kFar = std::numeric_limits<float>::infinity();
 constexpr float kEdge = 4;
 /// The most vertices of one mesh that are followed; a larger mesh is followed by every so many of its own.
 constexpr size_t kMostVertices = 4096;
+/// The largest share of a view that is drawn again in part rather than whole.
+constexpr float kLargestPart = 0.6f;
+/// Points around what moved that are drawn again with it, for the smoothing of its edges.
+constexpr float kPartMargin = 3;
 
 bool SameView(const View& a, const View& b) {
   return a.eye == b.eye && a.rotation == b.rotation && a.lens == b.lens && a.origin == b.origin &&
@@ -89,8 +93,28 @@ bool IsWhollyOnPicture(const MeshDraw& draw, const View& view) {
 ShownFrame::Change ShownFrame::Compare(std::span<const ViewPlan> views, const DrawList& screen,
                                        glm::ivec2 size) {
   if (!kept_ || kept_->size != size || kept_->views.size() != views.size()) return Change::All;
+  partArea_ = {};
   for (size_t index = 0; index < views.size(); ++index) {
     if (ViewDiffers(kept_->views[index], views[index], kept_->paintedTextures[index])) return Change::All;
+  }
+  if (!partArea_.IsEmpty()) {
+    const ViewPlan& before = kept_->views.front();
+    const Vec2 margin(kPartMargin);
+    partArea_ = {glm::max(partArea_.min - margin, before.view.origin),
+                 glm::min(partArea_.max + margin, before.view.origin + before.view.size)};
+    const Vec2 part = glm::max(partArea_.max - partArea_.min, Vec2(0));
+    if (views.size() > 1 || part.x * part.y > kLargestPart * before.view.size.x * before.view.size.y)
+      return Change::All;
+    part_ = views.front();
+    part_.view = before.view;
+    if (part_.shadow) {
+      part_.shadow->toClip = before.shadow->toClip;
+      part_.shadow->reach = before.shadow->reach;
+      part_.shadow->texelSize = before.shadow->texelSize;
+      part_.shadow->circleMiddle = before.shadow->circleMiddle;
+      part_.shadow->circleScale = before.shadow->circleScale;
+    }
+    return Change::Part;
   }
   return SameList(kept_->screen, screen, kept_->screenTextures, kSmallestMove) ? Change::None
                                                                                : Change::Screen;
@@ -146,10 +170,18 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
                          std::abs(after.cloudDrift - before.cloudDrift) * glm::two_pi<float>();
     if (exceeds(turned * PointsPerRadian(to))) return true;
   }
+  // What stands still tells how far the eye moved. What moves is drawn again where it was and is, from where
+  // the picture was taken, unless the eye moved too.
+  const auto compare = [&](const MeshDraw& was, const MeshDraw& is) {
+    if (DrawDiffers(was, is)) return true;
+    const bool still =
+        was.toWorld == is.toWorld && kept_->meshes.at(is.mesh.get()).version == is.mesh->version;
+    if (still) return exceeds(Moved(was, is, from, to));
+    if (Moved(was, is, from, from) < kSmallestMove) return false;
+    return !MarkMoved(was.extent, from) || !MarkMoved(is.extent, from);
+  };
   for (size_t index = 0; index < after.solids.size(); ++index) {
-    const MeshDraw& was = before.solids[index];
-    const MeshDraw& is = after.solids[index];
-    if (DrawDiffers(was, is) || exceeds(Moved(was, is, from, to))) return true;
+    if (compare(before.solids[index], after.solids[index])) return true;
   }
   for (size_t index = 0; index < after.blended.size(); ++index) {
     const BlendedDraw& was = before.blended[index];
@@ -157,8 +189,7 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
     if (was.order != is.order || was.mesh.has_value() != is.mesh.has_value() ||
         was.firstBatch != is.firstBatch || was.endBatch != is.endBatch)
       return true;
-    if (is.mesh && (DrawDiffers(*was.mesh, *is.mesh) || exceeds(Moved(*was.mesh, *is.mesh, from, to))))
-      return true;
+    if (is.mesh && compare(*was.mesh, *is.mesh)) return true;
   }
   for (size_t index = 0; index < after.marks.size(); ++index) {
     const MarkPlan& was = before.marks[index];
@@ -185,9 +216,30 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
     const float pointsPerMetre =
         to.lens.orthographic ? to.size.y / 2 / to.lens.halfHeight
                              : PointsPerRadian(to) / std::max(is.extent.DistanceTo(to.eye), to.lens.nearClip);
-    if (exceeds(2 * pointsPerMetre * MetresMoved(was, is))) return true;
+    if (2 * pointsPerMetre * MetresMoved(was, is) < kSmallestMove) continue;
+    if (!MarkMoved(ShadowOf(was.extent, after.sun.towards), from) ||
+        !MarkMoved(ShadowOf(is.extent, after.sun.towards), from))
+      return true;
   }
   return false;
+}
+
+bool ShownFrame::MarkMoved(const Extent& extent, const View& view) {
+  if (view.lens.orthographic) return false;
+  for (const Vec3& corner : extent.Corners()) {
+    const Vec3 seen = view.WorldToScreen(corner);
+    if (seen.z < view.lens.nearClip) return false;
+    partArea_.min = glm::min(partArea_.min, Vec2(seen));
+    partArea_.max = glm::max(partArea_.max, Vec2(seen));
+  }
+  return true;
+}
+
+Extent ShownFrame::ShadowOf(const Extent& caster, Vec3 towardsSun) {
+  // As far as the ground, or as far as the caster is tall, whichever is further.
+  const float fall = std::max(caster.Max().y, caster.half.y * 2);
+  const Vec3 tip = caster.middle - towardsSun * (fall / std::max(towardsSun.y, 0.1f));
+  return caster.Joined({tip, caster.half});
 }
 
 bool ShownFrame::DrawDiffers(const MeshDraw& before, const MeshDraw& after) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,7 +20,15 @@ class ShownFrame {
   enum class Change {
     None,
     Screen,  // only the list drawn over the views
+    Part,    // also some things in the one view, which are to be drawn again where they were and are
     All,
+  };
+  /// Screen points, from the lower left to the upper right.
+  struct Area {
+    Vec2 min{FLT_MAX};
+    Vec2 max{-FLT_MAX};
+
+    bool IsEmpty() const { return min.x > max.x || min.y > max.y; }
   };
 
   /// How a frame differs from the one remembered last; anything differs from nothing remembered.
@@ -30,6 +39,11 @@ class ShownFrame {
   void RememberScreen(DrawList screen);
   /// Whatever comes next is drawn, as when the window has lost its picture.
   void Forget() { kept_.reset(); }
+
+  /// After a change of `Part`: the view as it is to be drawn over its kept picture, from where that was
+  /// taken, and where. Drawn, remember it as the view.
+  ViewPlan& PartPlan() { return part_; }
+  const Area& PartArea() const { return partArea_; }
 
  private:
   struct KeptMaterial {
@@ -50,7 +64,12 @@ class ShownFrame {
     std::unordered_map<const Mesh*, KeptMesh> meshes;
   };
 
+  /// Whether the view must be drawn whole; else it gathers in `partArea_` where things moved.
   bool ViewDiffers(const ViewPlan& before, const ViewPlan& after, std::span<const uint32_t> textures);
+  /// Adds where a box shows to the part to be drawn again; false when it reaches behind the eye.
+  bool MarkMoved(const Extent& extent, const View& view);
+  /// The box through which a caster's shadow falls.
+  static Extent ShadowOf(const Extent& caster, Vec3 towardsSun);
   float Moved(const MeshDraw& before, const MeshDraw& after, const View& seenBefore, const View& seenAfter);
   /// How far a shadow caster moved in the world, with its bending.
   float MetresMoved(const MeshDraw& before, const MeshDraw& after);
@@ -58,6 +77,8 @@ class ShownFrame {
   void Keep(const MeshDraw& draw);
 
   std::optional<Kept> kept_;
+  ViewPlan part_;
+  Area partArea_;
   std::unordered_set<const Mesh*> changing_;  // meshes whose vertices have been seen to move
 };
 

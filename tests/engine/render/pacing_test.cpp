@@ -78,14 +78,19 @@ class Shown : public testing::Test {
     plan.view.size = {200, 200};
     plan.view.lens.fieldOfView = 90;  // 100 points a radian in the middle
     plan.background = kBlack;
-    plan.solids.push_back({cube, 0, &material, glm::translate(Mat4(1), {0, 0, 10}), {}, 0});
+    plan.solids.push_back({cube, 0, &material, {}, {}, 0});
+    Place(glm::translate(Mat4(1), {0, 0, 10}));
     screen.AddBox({}, {10, 10}, {50, 30}, kWhite);
   }
 
   Change Compare() { return shown.Compare(std::span(&plan, 1), screen, {200, 200}); }
   void Remember() { shown.Remember({plan}, screen, {200, 200}); }
+  void Place(const Mat4& toWorld) {
+    plan.solids[0].toWorld = toWorld;
+    plan.solids[0].extent = Extent::Around(cube->boundsMin, cube->boundsMax, toWorld);
+  }
   /// Moves the cube sideways by a share of a point on the screen: 10 m away, a point is 0.1 m.
-  void MoveCube(float points) { plan.solids[0].toWorld[3].x += points * 0.1f; }
+  void MoveCube(float points) { Place(glm::translate(plan.solids[0].toWorld, {points * 0.1f, 0, 0})); }
 
   std::shared_ptr<Mesh> cube = std::make_shared<Mesh>();
   Material material;
@@ -109,8 +114,13 @@ TEST_F(Shown, SlightMovesPassUntilTheyAddUpToWhatShows) {
   MoveCube(0.2f);
   EXPECT_EQ(Compare(), Change::None);
   MoveCube(0.2f);  // 0.6 from what is shown, though 0.2 from the last frame
-  EXPECT_EQ(Compare(), Change::All);
-  Remember();
+  ASSERT_EQ(Compare(), Change::Part);
+  // The cube, 10 points wide about the middle, is drawn again with a margin for the smoothing.
+  EXPECT_LT(shown.PartArea().min.x, 95);
+  EXPECT_GT(shown.PartArea().max.x, 105);
+  EXPECT_GT(shown.PartArea().min.x, 85);
+  EXPECT_LT(shown.PartArea().max.x, 115);
+  shown.Remember({shown.PartPlan()}, screen, {200, 200});
   EXPECT_EQ(Compare(), Change::None);
 
   plan.view.rotation = FromAngles({0, glm::degrees(0.004f), 0});  // 0.4 points
@@ -136,7 +146,10 @@ TEST_F(Shown, AnyChangeOfLookIsSeen) {
       {"a sky", [&] { plan.atmosphere.fogEnd = 100; }},
       {"another mesh", [&] { plan.solids[0].mesh = std::make_shared<Mesh>(*cube); }},
       {"one more thing", [&] { plan.solids.push_back(plan.solids[0]); }},
-      {"a thing from behind the eye", [&] { plan.solids[0].toWorld[3].z = -10; }},
+      {"a thing from behind the eye",
+       [&] {
+         Place(glm::translate(Mat4(1), {0, 0, -10}));
+       }},
   };
   for (const auto& [what, change] : changes) {
     const ViewPlan shownPlan = plan;
@@ -170,22 +183,27 @@ TEST_F(Shown, ABendingMeshIsFollowedByItsVertices) {
     cube->Commit();
   };
   bend(0.1f);
-  EXPECT_EQ(Compare(), Change::All);  // not known to bend until now
+  EXPECT_EQ(Compare(), Change::Part);  // not known to bend until now, so taken for any change
   Remember();
   bend(0.3f);
   EXPECT_EQ(Compare(), Change::None);
   bend(0.3f);
-  EXPECT_EQ(Compare(), Change::All);
+  EXPECT_EQ(Compare(), Change::Part);
 }
 
 TEST_F(Shown, AMovingShadowShowsThoughWhatCastsItDoesNot) {
-  plan.shadow.emplace();
-  plan.shadow->casters.push_back(plan.solids[0]);
-  plan.shadow->casters[0].toWorld[3].z = -20;  // behind the eye
+  plan.sun.towards = Normalized(Vec3(0, 1, -1));  // behind the eye, so that shadows fall away from it
+  MeshDraw& caster = plan.shadow.emplace().casters.emplace_back(plan.solids[0]);
+  const auto place = [&](Vec3 at) {
+    caster.toWorld = glm::translate(Mat4(1), at);
+    caster.extent = Extent::Around(cube->boundsMin, cube->boundsMax, caster.toWorld);
+  };
+  place({0, 15, 10});  // above the picture
   Remember();
   EXPECT_EQ(Compare(), Change::None);
-  plan.shadow->casters[0].toWorld[3].x += 0.5f;
-  EXPECT_EQ(Compare(), Change::All);
+  place({0.5f, 15, 10});
+  ASSERT_EQ(Compare(), Change::Part);
+  EXPECT_LT(shown.PartArea().min.y, 100) << "down to where the shadow falls";
 }
 
 }  // namespace

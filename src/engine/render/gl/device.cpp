@@ -44,6 +44,13 @@ void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::
   sceneShown_ = smoothing_ != Smoothing::None && !views.empty();
 }
 
+bool Device::DrawPartOverLastViews(const ViewPlan& view, Vec2 min, Vec2 max, const DrawList& screen,
+                                   glm::ivec2 size) {
+  if (!sceneShown_ || scene_->Size() != size) return false;
+  world_.DrawPart(view, scene_->Framebuffer(), min, max);
+  return DrawOverLastViews(screen, size);
+}
+
 bool Device::DrawOverLastViews(const DrawList& screen, glm::ivec2 size) {
   if (!sceneShown_ || scene_->Size() != size) return false;
   glViewport(0, 0, size.x, size.y);

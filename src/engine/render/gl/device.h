@@ -15,6 +15,10 @@ class Device {
   /// Draws a new list over the views that were shown last, which have been kept, into the window. False
   /// when they have not been kept, as a frame without smoothing draws them straight into the window.
   bool DrawOverLastViews(const DrawList& screen, glm::ivec2 size);
+  /// Draws a view again from `min` to `max` over what was shown last, and the list over it, into the window.
+  /// False when what was shown has not been kept.
+  bool DrawPartOverLastViews(const ViewPlan& view, Vec2 min, Vec2 max, const DrawList& screen,
+                             glm::ivec2 size);
   /// The same picture, off the screen; it has been drawn when this returns.
   void DrawOffscreen(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size);
   Bitmap ReadOffscreen() { return offscreen_->Read(); }

@@ -16,27 +16,46 @@ namespace {
 /// The top three rows of an object's matrix.
 using Place = glm::mat3x4;
 
-void Scissor(Vec2 min, Vec2 max) {
+/// The screen points that an extent can cover, or nothing when it reaches behind the eye.
+std::optional<std::pair<Vec2, Vec2>> Covered(const Extent& extent, const View& view) {
+  Vec2 min = view.origin + view.size;
+  Vec2 max = view.origin;
+  for (const Vec3& corner : extent.Corners()) {
+    const Vec3 seen = view.WorldToScreen(corner);
+    if (seen.z < view.lens.nearClip) return std::nullopt;
+    min = glm::min(min, glm::max(Vec2(seen), view.origin));
+    max = glm::max(max, glm::min(Vec2(seen), view.origin + view.size));
+  }
+  return std::pair(min, max);
+}
+
+}  // namespace
+
+void WorldPainter::Scissor(Vec2 min, Vec2 max) {
+  if (part_) {
+    min = glm::max(min, part_->first);
+    max = glm::min(max, part_->second);
+  }
   const glm::ivec2 from = glm::floor(min);
   const glm::ivec2 size = glm::max(glm::ceil(max) - glm::floor(min), Vec2(0));
   glEnable(GL_SCISSOR_TEST);
   glScissor(from.x, from.y, size.x, size.y);
 }
 
-/// Keeps drawing to the pixels that an extent can cover.
-void ScissorAround(const Extent& extent, const View& view) {
-  Vec2 min = view.origin + view.size;
-  Vec2 max = view.origin;
-  for (const Vec3& corner : extent.Corners()) {
-    const Vec3 seen = view.WorldToScreen(corner);
-    if (seen.z < view.lens.nearClip) return Scissor(view.origin, view.origin + view.size);
-    min = glm::min(min, glm::max(Vec2(seen), view.origin));
-    max = glm::max(max, glm::min(Vec2(seen), view.origin + view.size));
-  }
-  Scissor(min, max);
+void WorldPainter::ScissorAround(const Extent& extent, const View& view) {
+  const auto covered = Covered(extent, view);
+  covered ? Scissor(covered->first, covered->second) : Scissor(view.origin, view.origin + view.size);
 }
 
-void Begin(const ViewPlan& plan, GLuint framebuffer) {
+void WorldPainter::EndScissor() {
+  if (part_) {
+    Scissor(part_->first, part_->second);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+}
+
+void WorldPainter::Begin(const ViewPlan& plan, uint32_t framebuffer) {
   const View& view = plan.view;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
@@ -44,10 +63,8 @@ void Begin(const ViewPlan& plan, GLuint framebuffer) {
   const Color back = plan.background.value_or(plan.atmosphere.horizon);
   glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  EndScissor();
 }
-
-}  // namespace
 
 WorldPainter::WorldPainter(Programs& programs, Resources& resources, ListPainter& lists, HandOver& handOver)
     : programs_(programs), resources_(resources), lists_(lists), handOver_(handOver) {
@@ -73,6 +90,13 @@ void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
   for (const MarkPlan& mark : plan.marks) DrawMark(mark, plan);
   DrawBlended(plan);
   handOver_.Now();
+}
+
+void WorldPainter::DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min, Vec2 max) {
+  part_.emplace(min, max);
+  Draw(plan, framebuffer);
+  part_.reset();
+  glDisable(GL_SCISSOR_TEST);
 }
 
 size_t WorldPainter::CasterHash::operator()(const Caster& caster) const {
@@ -163,7 +187,16 @@ void WorldPainter::DrawCasters(std::span<const MeshDraw* const> casters) {
 void WorldPainter::DrawSolids(const ViewPlan& plan) {
   std::vector<Batch> solids;
   solids.reserve(plan.solids.size());
-  for (const MeshDraw& draw : plan.solids) solids.push_back(LitBatchOf(draw, plan));
+  for (const MeshDraw& draw : plan.solids) {
+    if (part_) {
+      // What lies wholly outside the part need not be handed to the renderer at all.
+      const auto covered = Covered(draw.extent, plan.view);
+      if (covered && glm::any(glm::greaterThan(covered->first, part_->second) |
+                              glm::lessThan(covered->second, part_->first)))
+        continue;
+    }
+    solids.push_back(LitBatchOf(draw, plan));
+  }
   solids = Merge(std::move(solids));
   // Small things first, and of the flat ones the highest: the ground is then shaded only where it shows.
   const auto rank = [](const Batch& batch) {
@@ -200,7 +233,7 @@ void WorldPainter::DrawMark(const MarkPlan& mark, const ViewPlan& plan) {
   resources_.Bind(mark.style.texture, Wrap::Clamp);
   ScissorAround(box, plan.view);
   for (const Batch& batch : Merge(std::move(receivers))) Issue(batch, false);
-  glDisable(GL_SCISSOR_TEST);
+  EndScissor();
 }
 
 void WorldPainter::DrawBlended(const ViewPlan& plan) {

@@ -16,6 +16,8 @@ class WorldPainter {
   WorldPainter(Programs& programs, Resources& resources, ListPainter& lists, HandOver& handOver);
 
   void Draw(const ViewPlan& plan, uint32_t framebuffer);
+  /// Draws again only the pixels from `min` to `max`, over what the framebuffer holds.
+  void DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min, Vec2 max);
 
  private:
   /// Copies of one sub-mesh that go out in one call.
@@ -59,6 +61,12 @@ class WorldPainter {
     std::unordered_map<Caster, Area, CasterHash, SameCaster> casters;
   };
 
+  /// Keeps drawing within a box of screen points, and within the part being drawn, if any.
+  void Scissor(Vec2 min, Vec2 max);
+  void ScissorAround(const Extent& extent, const View& view);
+  void EndScissor();
+  void Begin(const ViewPlan& plan, uint32_t framebuffer);
+
   void DrawShadows(const ShadowPlan& shadow);
   void DrawCasters(std::span<const MeshDraw* const> casters);
   void DrawSolids(const ViewPlan& plan);
@@ -82,6 +90,7 @@ class WorldPainter {
   Handle places_{Kind::Buffer};
   std::optional<ShadowMap> shadowMap_;
   MapContent mapHolds_;
+  std::optional<std::pair<Vec2, Vec2>> part_;  // the screen points being drawn again
   MeshDraw dome_;
   std::shared_ptr<Texture> clouds_;
 };
