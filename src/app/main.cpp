@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/device.h"
@@ -34,7 +35,13 @@ void Play(const app::GameOptions& options, bool fullScreen) {
   app::Game game(options, ProvideDesktop);
   engine::Display& display = engine::TheDisplay();
   display.OpenWindow({"Haulpark", engine::TheScreen().Size(), fullScreen});
-  engine::Provide<engine::AudioDevice>(engine::OpenSpeakers());
+  std::unique_ptr<engine::AudioDevice> speakers = engine::OpenSpeakers(/*libraryLogs=*/options.verbose);
+  if (!speakers) {
+    engine::LogWarning("No audio device: running silently");
+    fmt::print(stderr, "haulpark: no sound device was found, so the game plays without sound\n");
+    speakers = engine::AudioDevice::CreateDefault();
+  }
+  engine::Provide<engine::AudioDevice>(std::move(speakers));
   for (Clock::time_point last = Clock::now(); !game.WantsToQuit();) {
     std::this_thread::sleep_until(display.IsHidden() ? last + kHiddenFrame : display.NextFrame(last));
     display.PollWindow();

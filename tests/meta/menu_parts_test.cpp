@@ -48,4 +48,18 @@ TEST_F(MenuParts, TheUnlockPanelShowsTheWaysOfItsKeyOrTheirMasks) {
   EXPECT_EQ(panel->coinPriceText->text, "1,234,567");
 }
 
+TEST_F(MenuParts, TheRowOfDaysScrollsOnFromWhereItStands) {
+  std::vector<float> ends;
+  for (const float moved : {0.f, 200.f}) {
+    const auto panel = Make("{use: Economy/DailyPanel, DayLayoutMove: {showNumber: 3}}");
+    const auto row = panel->Descendant("Days")->Get<engine::Rect>();
+    Frames();
+    row->SetAnchoredPosition(row->AnchoredPosition() + Vec2(moved, 0));  // before it scrolls, 0.2 s on
+    Seconds(1.5);
+    ends.push_back(row->AnchoredPosition().x);
+    panel->DestroyNow();
+  }
+  EXPECT_NEAR(ends[1] - ends[0], 200, 1e-3);
+}
+
 }  // namespace

@@ -29,6 +29,21 @@ TEST_F(Rewards, TheHighestDrawTakesTheLastAction) {
   EXPECT_EQ(rewards->GetRandomActionIndex(), 1);
 }
 
+TEST_F(Rewards, APressSwellsTheGiftFromTheSizeItHasWhenFirstPressed) {
+  const auto press = engine::NewObject("Gift")->Add<ButtonScaleTween_FlyReward>();
+  Frames();
+  press->object->SetLocalScale(engine::Vec3(2));  // grown by its own tween since its first frame
+  press->OnPointerDown({});
+  Seconds(0.5);
+  EXPECT_NEAR(press->object->LocalScale().x, 2.2, 1e-4);
+  press->OnPointerUp({});
+  Seconds(0.5);
+  EXPECT_NEAR(press->object->LocalScale().x, 2, 1e-4);
+  press->OnPointerDown({});
+  Seconds(0.5);
+  EXPECT_NEAR(press->object->LocalScale().x, 2.2, 1e-4);
+}
+
 TEST_F(Rewards, CoinsThatWaitForTheirAnimationArePaidOnceEvenIfItIsCutShort) {
   const auto responses = engine::Build(engine::ParseYaml(kResponses))->Get<RewardResponses>();
   const int before = Player()->money;

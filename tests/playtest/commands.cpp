@@ -12,8 +12,14 @@
 namespace playtest {
 namespace {
 
-std::map<std::string, void (*)(Driver&, const Words&)>& Lines() {
-  static std::map<std::string, void (*)(Driver&, const Words&)> lines;
+struct Line {
+  std::string arguments;
+  std::string does;
+  void (*play)(Driver&, const Words&) = nullptr;
+};
+
+std::map<std::string, Line>& Lines() {
+  static std::map<std::string, Line> lines;
   return lines;
 }
 
@@ -32,6 +38,7 @@ std::vector<std::string> KeysOf(const Map& map) {
 class RunScript : public Subcommand {
   void Declare(engine::CommandLine& commandLine) override {
     commandLine.Required("file", file_, "The script, or - for the standard input");
+    commandLine.Footer("Script lines; # starts a remark:\n" + ScriptLines());
   }
 
   void Run(const Options& options) override {
@@ -116,19 +123,40 @@ std::vector<SubcommandEntry>& Subcommands() {
   return subcommands;
 }
 
-void RegisterLine(const std::string& start, void (*play)(Driver&, const Words&)) { Lines()[start] = play; }
+void RegisterLine(const std::string& start, const std::string& arguments, const std::string& does,
+                  void (*play)(Driver&, const Words&)) {
+  Lines()[start] = {arguments, does, play};
+}
 void RegisterBenchmark(const std::string& name, void (*measure)(const Options&)) {
   Benchmarks()[name] = measure;
 }
 
-void PlayLine(Driver& driver, std::string_view line) {
+void PlayLine(Driver& driver, std::string_view line, std::string_view next) {
+  driver.nextLine = next;
   const std::vector<std::string> words = Words::Split(line);
   for (auto end = words.end(); end != words.begin(); --end) {
     const auto found = Lines().find(engine::Join({words.begin(), end}, " "));
-    if (found != Lines().end()) return found->second(driver, Words({end, words.end()}));
+    if (found != Lines().end()) return found->second.play(driver, Words({end, words.end()}));
   }
   throw Failure("no such line" + engine::SuggestNearest(line, KeysOf(Lines())));
 }
+
+std::string ScriptLines() {
+  const auto usage = [](const auto& entry) {
+    return entry.second.arguments.empty() ? entry.first : entry.first + " " + entry.second.arguments;
+  };
+  size_t width = 0;
+  for (const auto& entry : Lines()) width = std::max(width, usage(entry).size());
+  std::string list;
+  for (const auto& entry : Lines())
+    list += fmt::format("  {:{}}  {}\n", usage(entry), width, entry.second.does);
+  return list;
+}
+
+SCRIPT_LINE("help", "", "prints this list", [](Driver&, const Words&) {
+  fmt::print("{}", ScriptLines());
+  std::fflush(stdout);
+});
 
 void Report(std::string_view name, double value) {
   fmt::print("{}={:.2f}\n", name, value);

@@ -7,9 +7,11 @@
 #include "engine/core/reflect.h"
 #include "playtest/driver.h"
 
-/// Adds a script line: `SCRIPT_LINE("until scene", [](Driver& driver, const Words& words) { ... });`.
-/// The longest registered start of a line wins, and `words` is the rest.
-#define SCRIPT_LINE(start, ...) ENGINE_AT_START(::playtest::RegisterLine(start, __VA_ARGS__))
+/// Adds a script line, with its arguments and what it does for the list that `help` prints:
+/// `SCRIPT_LINE("until scene", "NAME", "runs frames until that scene is loaded", [](Driver& driver, const
+/// Words& words) { ... });`. The longest registered start of a line wins, and `words` is the rest.
+#define SCRIPT_LINE(start, arguments, does, ...) \
+  ENGINE_AT_START(::playtest::RegisterLine(start, arguments, does, __VA_ARGS__))
 /// Adds a subcommand, a class derived from Subcommand.
 #define SUBCOMMAND(Class, name, description) \
   ENGINE_AT_START(::playtest::Subcommands().push_back({name, description, std::make_unique<Class>()}))
@@ -50,9 +52,13 @@ struct SubcommandEntry {
 };
 
 std::vector<SubcommandEntry>& Subcommands();
-void RegisterLine(const std::string& start, void (*play)(Driver&, const Words&));
+void RegisterLine(const std::string& start, const std::string& arguments, const std::string& does,
+                  void (*play)(Driver&, const Words&));
 void RegisterBenchmark(const std::string& name, void (*measure)(const Options&));
-void PlayLine(Driver& driver, std::string_view line);
+/// `next` is the line that follows it in a script.
+void PlayLine(Driver& driver, std::string_view line, std::string_view next = {});
+/// Every script line, with its arguments and what it does, a line each.
+std::string ScriptLines();
 /// Prints a `name=value` line.
 void Report(std::string_view name, double value);
 

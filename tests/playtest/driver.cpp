@@ -87,13 +87,16 @@ void Driver::Finish() {
 }
 
 void Driver::Run(std::string_view script, std::string_view name) {
-  int number = 0;
-  for (const std::string& text : engine::Split(script, "\n")) {
-    const std::string_view line = engine::Trim(text);
-    ++number;
-    if (line.empty() || line.starts_with('#')) continue;
+  const std::vector<std::string> lines = engine::Split(script, "\n");
+  const auto isPlayed = [](std::string_view line) { return !line.empty() && !line.starts_with('#'); };
+  for (size_t index = 0; index < lines.size(); ++index) {
+    const std::string_view line = engine::Trim(lines[index]);
+    const int number = static_cast<int>(index) + 1;
+    if (!isPlayed(line)) continue;
+    const auto next = std::find_if(lines.begin() + index + 1, lines.end(),
+                                   [&](const std::string& later) { return isPlayed(engine::Trim(later)); });
     try {
-      PlayLine(*this, line);
+      PlayLine(*this, line, next == lines.end() ? "" : engine::Trim(*next));
     } catch (const Fault& fault) {
       throw Fault(fmt::format("{}:{}: {}: {}", name, number, line, fault.what()));
     } catch (const std::exception& error) {

@@ -63,6 +63,8 @@ class Driver {
   Options options;
   /// Runs before each frame, for whatever plays alongside the script.
   std::function<void()> beforeFrame;
+  /// The script's next line while one is played, for a line that carries on into it; empty at the end.
+  std::string nextLine;
 
  private:
   void Start(std::int64_t utcMilliseconds);

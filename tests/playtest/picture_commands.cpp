@@ -147,7 +147,7 @@ void MeasureDrawing(const Options& options) {
 }
 
 SUBCOMMAND(ViewContent, "view", "Draw templates, models or pictures into a PNG");
-SCRIPT_LINE("shot", [](Driver&, const Words& words) {
+SCRIPT_LINE("shot", "FILE", "saves a picture of the screen as PNG", [](Driver&, const Words& words) {
   engine::SavePng(engine::TheDisplay().Screenshot(), words.Rest());
 });
 BENCHMARK("drawing", MeasureDrawing);

@@ -30,15 +30,17 @@ std::string Describe(const Value& value) {
                     *value);
 }
 
-SCRIPT_LINE("pref", [](Driver&, const Words& words) {
-  const Value value = ReadValue(words);
-  value ? engine::Prefs().Set(words.Text(0), *value) : engine::Prefs().Remove(words.Text(0));
-});
+SCRIPT_LINE("pref", "KEY VALUE", "stores a preference: 3, 3.0, a text, text 3, or none",
+            [](Driver&, const Words& words) {
+              const Value value = ReadValue(words);
+              value ? engine::Prefs().Set(words.Text(0), *value) : engine::Prefs().Remove(words.Text(0));
+            });
 
-SCRIPT_LINE("expect pref", [](Driver&, const Words& words) {
-  const Value stored = StoredValue(words.Text(0));
-  if (stored != ReadValue(words)) throw Failure("it is " + Describe(stored));
-});
+SCRIPT_LINE("expect pref", "KEY VALUE", "fails unless the preference holds that value",
+            [](Driver&, const Words& words) {
+              const Value stored = StoredValue(words.Text(0));
+              if (stored != ReadValue(words)) throw Failure("it is " + Describe(stored));
+            });
 
 }  // namespace
 }  // namespace playtest

@@ -1,6 +1,13 @@
-// Pictures of every screen, dialog, vehicle, map and kind of mission.
+// Pictures of every screen, dialog, vehicle, map, kind of mission and kit, and of a bay from each camera.
 #include "engine/core/core.h"
 #include "engine/storage/files.h"
+#include "engine/vehicle/car_controller.h"
+#include "gameplay/camera/smooth_follow.h"
+#include "gameplay/level/car_park_game_rule.h"
+#include "gameplay/missions/boarding_stops.h"
+#include "gameplay/triggers/bay_dressing.h"
+#include "gameplay/triggers/parking.h"
+#include "gameplay/vehicle/car_machine_ctrl.h"
 #include "playtest/autopilot/pilot.h"
 #include "playtest/commands.h"
 
@@ -53,6 +60,14 @@ constexpr std::array<std::pair<const char*, int>, 7> kKinds = {{{"parking", 2},
                                                                 {"feeding", 10}}};
 constexpr int kMapCount = 6;
 constexpr double kSecondsIntoAMission = 14;
+constexpr std::array<const char*, 4> kCameras = {"Cam1", "CamTop", "CarBack", "FristCamera"};
+/// The levels that switch on the vehicle's kits: its load bed, its cage and its plough.
+constexpr std::array<std::pair<const char*, int>, 3> kKits = {{{"goods", 7}, {"cage", 8}, {"plough", 4}}};
+constexpr float kSecondsStill = 0.6f;  // in a bay, by when its bar has popped up
+constexpr float kSidestep = 1.6f;      // metres: enough to put a vehicle that stands in a bay over one edge
+
+gameplay::CarParkGameRule& Rule() { return *gameplay::CarParkGameRule::single(); }
+engine::Object& Vehicle() { return *Rule().userCar->object; }
 
 class Tour : public Subcommand {
   void Declare(engine::CommandLine& commandLine) override {
@@ -77,6 +92,103 @@ class Tour : public Subcommand {
                 map)});
     }
     for (const auto& [kind, level] : kKinds) ShowMission(kind, level);
+    ShowBay();
+    for (int car = 1; car <= kCarCount; ++car) ShowBoarding(car);
+    for (int car = 1; car <= kCarCount; ++car) {
+      for (const auto& [kit, level] : kKits) ShowKit(car, kit, level);
+    }
+  }
+
+  /// The first bay as the vehicle comes to it, then wholly inside it, then over one edge, from every camera.
+  void ShowBay() {
+    Driver driver(FreshStart("ingame"));
+    driver.Run("pref UserData_nowlevel 1\nrestart");
+    driver.beforeFrame = [&, stage = 0, frames = 0]() mutable {
+      const auto bay = engine::FindByType<gameplay::BayLights>();
+      if (!bay || !Rule().userCar) return;
+      const engine::Vec3 start = Vehicle().Position();
+      const float distance = engine::Length(engine::Flat(bay->object->Position() - start));
+      if (stage == 0 && distance < 16) {
+        ShootFromEachCamera(driver, "bay-near");
+        ++stage;
+      } else if (stage == 1 && bay->HoldsVehicle() && bay->Get<gameplay::ParkArea>()->time > kSecondsStill) {
+        ShootFromEachCamera(driver, "bay-inside");
+        Vehicle().SetPosition(start + Vehicle().Right() * kSidestep);
+        ++stage;
+      } else if (stage == 2 && ++frames == 3) {
+        ShootFromEachCamera(driver, "bay-over-an-edge");
+        Vehicle().SetPosition(start - Vehicle().Right() * kSidestep);
+        ++stage;
+      }
+    };
+    Pilot(driver).PlayLevel();
+  }
+
+  /// People boarding the vehicle at the first bus stop, and aboard as it drives on.
+  void ShowBoarding(int car) {
+    Driver driver(FreshStart("ingame"));
+    driver.Run(fmt::format("pref UserData_nowlevel 3\npref UserData_nowcar car{}\nrestart", car));
+    driver.beforeFrame = [&, car, stage = 0, since = 0.0]() mutable {
+      const auto stops = engine::FindAllByType<gameplay::BoardingStop>();
+      const bool boarding = std::ranges::any_of(stops, [](const auto& stop) { return stop->detect; });
+      const double now = engine::Time().game;
+      if (stage == 0 && boarding) {
+        since = now;
+        ++stage;
+      } else if (stage == 1 && now > since + 3) {
+        car == 1 ? ShootFromEachCamera(driver, "boarding-car1")
+                 : ShootCloseUp(driver, fmt::format("boarding-car{}", car));
+        ++stage;
+      } else if (stage == 2 && !boarding) {
+        since = now;
+        ++stage;
+      } else if (stage == 3 && now > since + 2) {
+        car == 1 ? ShootFromEachCamera(driver, "aboard-car1")
+                 : ShootCloseUp(driver, fmt::format("aboard-car{}", car));
+        ++stage;
+      }
+    };
+    Pilot(driver).PlayLevel();
+  }
+
+  /// A vehicle with one of its kits on, along the way.
+  void ShowKit(int car, const char* kit, int level) {
+    Driver driver(FreshStart("ingame"));
+    driver.Run(fmt::format("pref UserData_nowlevel {}\npref UserData_nowcar car{}\nrestart", level, car));
+    driver.beforeFrame = [&, taken = false]() mutable {
+      if (engine::Time().game > kSecondsIntoAMission && !std::exchange(taken, true)) {
+        ShootCloseUp(driver, fmt::format("{}-car{}", kit, car));
+      }
+    };
+    Pilot(driver).PlayLevel();
+  }
+
+  /// Each camera at once, without easing; then the one that was on.
+  void ShootFromEachCamera(Driver& driver, const std::string& name) const {
+    for (const char* camera : kCameras)
+      ShootFrom(driver, *Rule().followCamera->ReturnCamera(camera), fmt::format("{}-{}", name, camera));
+  }
+
+  /// From close behind and above, where what the vehicle carries shows.
+  void ShootCloseUp(Driver& driver, const std::string& name) const {
+    gameplay::SmoothFollowData close = *Rule().followCamera->ReturnCamera("CarBack");
+    close.distance *= 0.75f;
+    close.angleOffset.x = 50;
+    close.angleOffset.y = -35;  // from the kerb side, where people board
+    ShootFrom(driver, close, name);
+  }
+
+  void ShootFrom(Driver& driver, const gameplay::SmoothFollowData& camera, const std::string& name) const {
+    const auto follow = Rule().followCamera;
+    const auto cockpit = Rule().userCar->Get<gameplay::CarMachineCtrl>();
+    const gameplay::SmoothFollowData was = follow->nowFollowData;
+    const auto look = [&](const gameplay::SmoothFollowData& preset) {
+      follow->GetCameraValue(&preset, false);
+      preset.name == "FristCamera" ? cockpit->SetFristCamera() : cockpit->SetNoFristCamera();
+    };
+    look(camera);
+    Shoot(driver, name);
+    look(was);
   }
 
   /// Each walk starts afresh, in a folder of its own below the given data folder or in a scratch one.
@@ -114,7 +226,7 @@ class Tour : public Subcommand {
   int walks_ = 0;
 };
 
-SUBCOMMAND(Tour, "tour", "Save a picture of every screen, dialog, vehicle, map and kind of mission");
+SUBCOMMAND(Tour, "tour", "Save a picture of every screen, dialog, vehicle, map, kind of mission and kit");
 
 }  // namespace
 }  // namespace playtest

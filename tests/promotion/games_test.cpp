@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/content/scenes.h"
 #include "promotion/promotion_test.h"
 
@@ -128,6 +131,28 @@ TEST_F(GamesTest, PagesAreServedInTheFirstPagesSizeAndEndWithAnEmptyList) {
   EXPECT_THAT(answers, ElementsAre("p", "ab", "c", ""));
 }
 
+TEST_F(GamesTest, PagesThatNeverEndComeOneASecondAndTwentyInARowUntilAViewAsks) {
+  Install("x");
+  Install("y");
+  server.Answer(kPagePath, R"("games":)" + server.Games({"x", "y"}));
+  Promote({"p"});
+  Manager().Init("UTC", "English");
+  AskForPage(0);
+  for (int frame = 0; frame < 5 * fps; ++frame) {
+    Frames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_LE(server.Count(kPagePath), 6);
+  Settle();
+  EXPECT_EQ(server.Count(kPagePath), 21);
+  EXPECT_THAT(answers, ElementsAre("!"));
+
+  AskForPage(0);
+  Settle();
+  EXPECT_EQ(server.Count(kPagePath), 22);
+  EXPECT_THAT(answers, ElementsAre("!", "!"));
+}
+
 TEST_F(GamesTest, APageThatIsAskedForTwiceCountsOnce) {
   server.AnswerPages({server.Games({"a"}), server.Games({"b"})});
   StartUp();
@@ -184,18 +209,21 @@ TEST_F(GamesTest, AFailedReplacementGivesItsGamesBackAndTheNextPageTriesAgain) {
   EXPECT_THAT(Ids(Manager().pages.unPromotGames), ElementsAre("a", "b", "c", "f", "d"));
 }
 
-TEST_F(GamesTest, AReplacementThatTheMediaReplyLeavesOutGoesBackAndTheWaitingAreAnswered) {
+TEST_F(GamesTest, AReplacementThatTheMediaReplyLeavesOutKeepsItsPlaceAndTheWaitingAreAnswered) {
   Promote({"x"});
   Install("x");
-  server.AnswerPages({server.Games({"a", "b"})});
+  server.AnswerPages({server.Games({"a", "b"}), server.Games({"c", "d"})});
   server.Answer("/game/resource/list", R"("results":[])");
   Manager().Init("UTC", "English");
   Settle();
-  AskForPage(0);
   AskForPromoted();
+  AskForPage(0);
+  AskForPage(2);
   Settle();
-  EXPECT_THAT(Ids(Manager().pages.unPromotGames), ElementsAre("b", "a"));
-  EXPECT_THAT(answers, ElementsAre("ba", ""));
+  EXPECT_THAT(Ids(Manager().pages.unPromotGames), ElementsAre("b", "c", "d"));
+  EXPECT_EQ(server.Count("/game/resource/list"), 1);
+  EXPECT_EQ(Logged("Replace Promot Fail"), 0);
+  EXPECT_THAT(answers, ElementsAre("bc", "", "d", ""));
 }
 
 }  // namespace

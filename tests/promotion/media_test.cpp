@@ -1,6 +1,9 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/core.h"
+#include "engine/net/digest.h"
 #include "engine/platform/device.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
@@ -66,6 +69,29 @@ TEST_F(MediaTest, ADownloadBecomesAPictureAndServesLaterRunsFromTheCache) {
   EXPECT_EQ(cached->GetFilePath(), InCache("0_7.png"));
   EXPECT_TRUE(cached->GetSprite());
   EXPECT_EQ(server.Count("/media/"), 1);
+}
+
+TEST_F(MediaTest, ALargeCachedMediumIsReadAndCheckedBesideTheFrames) {
+  using Clock = std::chrono::steady_clock;
+  const std::string bytes(PromotCache::kMaxFileBytes, 'v');
+  const auto medium = Medium("large", bytes);
+  files::Write(InCache("0_large.png"), bytes);
+  const auto start = Clock::now();
+  EXPECT_EQ(engine::Md5Hex(files::Read(InCache("0_large.png"))), medium.md5);
+  const auto inOneFrame = Clock::now() - start;
+
+  const LoaderPtr loader = Ask(medium);
+  Clock::duration longestFrame{};
+  for (const auto deadline = Clock::now() + std::chrono::seconds(30); loader->InRequesting();) {
+    ASSERT_LT(Clock::now(), deadline);
+    const auto frameStart = Clock::now();
+    Frames();
+    longestFrame = std::max(longestFrame, Clock::now() - frameStart);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(loader->state, State::Success);
+  EXPECT_EQ(server.Count("/media/"), 0);
+  EXPECT_LT(longestFrame, inOneFrame / 4);
 }
 
 TEST_F(MediaTest, WrongBytesLeaveNoFileAndACardRetriesAfterTenSeconds) {

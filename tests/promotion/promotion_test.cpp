@@ -85,11 +85,16 @@ void PromotionTest::WaitForRequests(const std::string& pathStart, int count) {
 
 void PromotionTest::Settle(int held) {
   constexpr int kQuietFrames = 5;  // one reply may start the next request a frame or two later
-  int quiet = 0;
-  WaitFor([&] {
-    quiet = RequestsUnderWay() > held ? 0 : quiet + 1;
-    return quiet > kQuietFrames;
-  });
+  for (;;) {
+    int quiet = 0;
+    WaitFor([&] {
+      const bool busy = RequestsUnderWay() > held || Manager().downloads.CachedReadsUnderWay() > 0;
+      quiet = busy ? 0 : quiet + 1;
+      return quiet > kQuietFrames;
+    });
+    if (!Manager().pages.WillAskForNextPage()) return;
+    RunUntil([] { return !Manager().pages.WillAskForNextPage(); });
+  }
 }
 
 int PromotionTest::RequestsUnderWay() const {

@@ -32,7 +32,8 @@ class PromotionTest : public test::WorldTest {
 
   void WaitFor(const std::function<bool()>& condition);
   void WaitForRequests(const std::string& pathStart, int count);
-  /// Runs frames until no more than `held` requests are under way.
+  /// Runs frames until no more than `held` requests are under way, no cached file is being read and no page
+  /// is about to be asked for.
   void Settle(int held = 0);
   int RequestsUnderWay() const;
 

@@ -69,15 +69,13 @@ TEST_F(StartUpTest, TheInstallIsReportedUntilTheServerConfirmsIt) {
 }
 
 TEST_F(StartUpTest, ABadFlagReplyIsRetriedOnceUnlessItIsARefusal) {
-  const std::string countless = engine::Join(std::vector<std::string>(50'000, "0"), ",");
   const std::pair<test::HttpReply, int> cases[] = {
       {{"<html>", 500}, 2},
       {{R"({"code":"0000","enable_promote_other":tr)"}, 2},
       {{R"({"code":"0000","enable_promote_other":true,"game_id":[1]})"}, 2},
       {{R"({"code":"0000 ","enable_promote_other":true})"}, 2},
       {{"null"}, 2},
-      {{R"({"code":"0000","enable_promote_other":true,"padding":[)" + countless + "]}"}, 2},
-      {{std::string(3 << 20, ' ')}, 2},
+      {{R"({"code":"0000","enable_promote_other":true,"padding":")" + std::string(4 << 20, ' ') + "\"}"}, 2},
       {{R"({"code":"2001"})"}, 1},
   };
   for (const auto& [reply, requests] : cases) {
@@ -87,6 +85,14 @@ TEST_F(StartUpTest, ABadFlagReplyIsRetriedOnceUnlessItIsARefusal) {
     EXPECT_EQ(server.Count("/") - before, requests) << reply.body.substr(0, 70);
     EXPECT_FALSE(Manager().flags.enablePromot());
   }
+}
+
+TEST_F(StartUpTest, AListOfHundredsOfGamesWithTheirMediaIsRead) {
+  std::vector<std::string> games;
+  for (int game = 0; game < 600; ++game) games.push_back(server.Game(engine::ToText(game), {1, 2, 3, 4}));
+  server.Answer(kListPath, R"("inner_games":[)" + engine::Join(games, ",") + "]");
+  StartUp();
+  EXPECT_EQ(Manager().games.promotGames.size(), 600u);
 }
 
 TEST_F(StartUpTest, AFailedListIsRetriedOnce) {

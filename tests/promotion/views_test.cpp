@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 
 #include "engine/content/templates.h"
@@ -68,6 +69,23 @@ TEST_F(ViewsTest, ARefilledCardKeepsNothingOfTheGameBefore) {
   EXPECT_FALSE(card->imageInfos[1].image->sprite);
   EXPECT_THAT(card->resource_ids, ElementsAre("b-0"));
   EXPECT_NE(card->freeDownLoadButtons[0]->IsActive(), card->freeDownLoadButtons[1]->IsActive());
+}
+
+TEST_F(ViewsTest, ARecordWithNeitherIdNorNameIsNeitherSeenNorTapped) {
+  PromoteGames({server.Game("a")});
+  const auto card = Show<PromotDetailFillItem>("{use: Promotion/Card}");
+  card->FillInfo(Game("a"));
+  card->SendDisplayedPromotEvent(true);
+  card->FillInfo(std::make_shared<PromotResponseGameInfoAndResource>(
+      PromotResponseGameInfoAndResource{{.url = "market://details?id=com.maker.nameless"}}));
+  card->SendDisplayedPromotEvent(true);
+  Seconds(3);
+  card->SendClickPromotEvent();
+  card->OpenPromotItem();
+  Settle();
+  EXPECT_EQ(Logged("Null Game Info"), 1);
+  EXPECT_EQ(server.Count("/statistic/resource/") + server.Count("/statistic/game/inner"), 0);
+  EXPECT_THAT(engine::TheDevice().openedAddresses, testing::IsEmpty());
 }
 
 TEST_F(ViewsTest, TheBannerWaitsForItsLastHolderAndAWindowThatIsNotMadeIsNoSuccess) {
@@ -261,6 +279,33 @@ TEST_F(ViewsTest, AVideoLoopsWithItsSoundAlsoWhenItCannotBeCopiedAndAPlaylistIsR
   Frames(2);
   EXPECT_EQ(Logged("no plain video"), 1);
   EXPECT_EQ(player->videoRawImage->texture, player->empty_VideoTexture);
+}
+
+TEST_F(ViewsTest, TheOwnCopyOfAVideoIsMadeAgainAndPlayedAnewOnceTheSharedFileChanges) {
+  namespace files = engine::files;
+  const std::string shared = DataFolder() / "4_7.mp4";
+  files::Write(shared, "first");
+  const std::string copy = PromotVideoPlayer::CheckCopyVideoFile(shared);
+  const auto copiedAt = std::filesystem::last_write_time(copy);
+  EXPECT_EQ(PromotVideoPlayer::CheckCopyVideoFile(shared), copy);
+  EXPECT_EQ(std::filesystem::last_write_time(copy), copiedAt);
+  files::Write(shared, "other");
+  std::filesystem::last_write_time(shared, copiedAt + std::chrono::seconds(1));
+  PromotVideoPlayer::CheckCopyVideoFile(shared);
+  EXPECT_EQ(files::Read(copy), "other");
+
+  const std::string video = DataFolder() / "4_8.mp4";
+  files::Write(video, test::SampleVideo());  // a second at 10 frames a second
+  const auto player = Show<PromotVideoPlayer>("{use: Promotion/Screen, with: {size: 400, fit: FitOutside}}");
+  player->SetVideoFilePath(video);
+  Seconds(0.5);
+  EXPECT_GE(player->videoCtrl->Frame(), 4);
+  files::Write(video, test::SampleVideo());
+  std::filesystem::last_write_time(video,
+                                   std::filesystem::file_time_type::clock::now() + std::chrono::seconds(1));
+  player->SetVideoFilePath(video);
+  Seconds(0.2);
+  EXPECT_LT(player->videoCtrl->Frame(), 4);
 }
 
 }  // namespace

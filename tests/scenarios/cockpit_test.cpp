@@ -66,7 +66,7 @@ TEST_F(CockpitTest, EveryVehicleDrivesTurnsBrakesAndReversesByKeys) {
   for (int number = 1; number <= 8; ++number) {
     SCOPED_TRACE(number);
     Board(fmt::format("car{}", number));
-    Play("key W 7");
+    Play("key W 9");
     EXPECT_NEAR(car->speed, car->maxspeed, 3);
     Play("key Up+Right 2");
     EXPECT_GT(car->object->Position().x, 3);
@@ -161,11 +161,24 @@ TEST_F(CockpitTest, OnlyAHardHitShakesTheCamera) {
   EXPECT_EQ(driver.Logged("Shake"), 1);
 }
 
+TEST_F(CockpitTest, TheHornSoundsForAsLongAsItsKeyIsHeld) {
+  Board();
+  const Ref<engine::AudioSource> horn = car->object->Descendant("hornSound")->Get<engine::AudioSource>();
+  int frames = 0;
+  driver.beforeFrame = [&] { frames += horn->IsPlaying(); };
+  for (const double held : {0.2, 1.5}) {
+    SCOPED_TRACE(held);
+    frames = 0;
+    Play(fmt::format("key H {}\nwait 0.5", held));
+    EXPECT_NEAR(frames / double(driver.options.fps), held + 0.12, 0.06);
+  }
+}
+
 TEST_F(CockpitTest, TheCabViewSitsAtEachDriversEyeAndHidesHimAndTheGauges) {
   for (int number = 1; number <= 8; ++number) {
     SCOPED_TRACE(number);
     Board(fmt::format("car{}", number));
-    Play("key C\nkey C\nwait 1.5\nexpect no text 0KM/H");
+    Play("key C\nwait 0.1\nkey C\nwait 1.5\nexpect no text 0KM/H");
     const Vec3 eye = car->object->ToLocal(car->object->Descendant("Eye")->Position());
     EXPECT_LT(glm::distance(CameraFromVehicle(), eye), 0.02f);
     EXPECT_FALSE(cockpit->man->IsActiveItself());

@@ -1,6 +1,7 @@
 // Fuel, lives, the daily bonus and the rewards for videos, worked by real taps.
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "engine/input/input.h"
 #include "engine/vehicle/car_controller.h"
 #include "gameplay/level/car_park_game_rule.h"
 #include "meta/economy/daily_bonus.h"
@@ -10,6 +11,7 @@
 #include "meta/rewards/flying_gift.h"
 #include "scenarios/game_test.h"
 #include "shell/data/progress.h"
+#include "shell/scenes/loading.h"
 
 namespace meta {
 namespace {
@@ -72,7 +74,7 @@ TEST_F(Economy, AVideoPaysTheDailyBonusOnceMoreAndAWildEntryCountsAsTheFirst) {
   EXPECT_TRUE(DailyBonusControl::HasGotAdsReward());
 }
 
-TEST_F(Economy, AVideoWatchedAfterMidnightLeavesTheNewDaysBonusDue) {
+TEST_F(Economy, AVideoWatchedAfterMidnightCountsAsThatDaysClaim) {
   Open("Garage");
   Play(fmt::format("clock {}", 12 * 3600 - 120));  // two minutes to midnight
   EXPECT_EQ(Claim(), 100);
@@ -80,6 +82,8 @@ TEST_F(Economy, AVideoWatchedAfterMidnightLeavesTheNewDaysBonusDue) {
   WatchVideo();
   EXPECT_EQ(Player()->money, 700);
   ComeBackAfter(60);
+  Play("tap DailyButton\nwait 1\nexpect no text CLAIM\nexpect no text ONCE MORE");
+  ComeBackAfter(kDay);
   EXPECT_EQ(Claim(), 200);
 }
 
@@ -129,10 +133,13 @@ TEST_F(Economy, FreeDriveReversesRunsDryAndRefuels) {
 
 TEST_F(Economy, FuelStopsBurningWithTheDrive) {
   Open("ingame", "pref IsFreeMode 1\npref UserData_gameOil 50.0");
-  driver.beforeFrame = [] { OilAdder::GetSington()->decreaseOil |= engine::SceneName() == "ingame"; };
-  Play("tap PauseButton\nwait 1\ntap GARAGE\nuntil scene Garage");
+  engine::Input().Push(engine::KeyEvent{engine::Key::Up, true});  // the throttle stays down into the garage
+  Play("wait 1");
+  shell::Loading::LoadScene("Garage");
+  Play("until scene Garage");
   const float left = Fuel();
-  Play("wait 5");
+  Play("wait 30");  // which would burn 5 units, and refills 2 or 3
+  engine::Input().Push(engine::KeyEvent{engine::Key::Up, false});
   EXPECT_GE(Fuel(), left);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/playlist_controller.h"
 #include "engine/content/templates.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -7,7 +9,9 @@
 #include "gameplay/level/car_park_game_rule.h"
 #include "gameplay/level/car_park_ui_ctrl.h"
 #include "gameplay/missions/guidance.h"
+#include "gameplay/triggers/bay_dressing.h"
 #include "gameplay/triggers/parking.h"
+#include "gameplay/vehicle/car_machine_ctrl.h"
 #include "gameplay/world/mini_map.h"
 #include "scenarios/game_test.h"
 #include "shell/data/progress.h"
@@ -36,6 +40,20 @@ class LevelTest : public test::GameTest {
   /// Builds a part of a level around the vehicle, or at an offset in the vehicle's space.
   static Ref<engine::Object> Place(const std::string& part, Vec3 offset = Vec3(0)) {
     return engine::Spawn("Level/Parts/" + part, {{}, Car()->ToWorld(offset), Car()->Rotation()});
+  }
+
+  /// How the edges Left, Right, Front and Back of a bay are lit, red, green or yellow, and then whether its
+  /// floor is green.
+  static std::string LightsOf(const Ref<ParkArea>& bay) {
+    std::string lights;
+    for (const auto& side : bay->Sides) {
+      const auto edge = side->Get<EdgeLight>();
+      lights += edge->over->IsActive()      ? 'r'
+                : edge->clear->IsActive()   ? 'g'
+                : edge->waiting->IsActive() ? 'y'
+                                            : '-';
+    }
+    return lights + (bay->object->Child("Middle/Floor")->IsActive() ? "G" : "-");
   }
 
   void WinWith(float secondsLeft) {
@@ -140,11 +158,61 @@ TEST_F(LevelTest, ABayFitsEachVehicleButNotAcrossAnEdge) {
     const auto beside = Place("Bay", {1.6f, 0, 0})->Get<ParkArea>();
     const auto ahead = Place("Bay", {0, 0, 2.4f})->Get<ParkArea>();
     const auto around = Place("Bay", {0.5f, 0, 1.2f})->Get<ParkArea>();
+    const auto away = Place("Bay", {0, 0, 30})->Get<ParkArea>();
     Play("wait 3");
     EXPECT_GT(beside->center->hitCount, 0) << car;
     EXPECT_FALSE(beside->succeed || ahead->succeed) << car;
-    EXPECT_TRUE(ahead->object->Child("Back/Warning")->IsActive()) << car;
     EXPECT_TRUE(around->succeed) << car;
+    EXPECT_EQ(LightsOf(beside), "ryyy-") << car;
+    EXPECT_EQ(LightsOf(ahead), "yyyr-") << car;
+    EXPECT_EQ(LightsOf(around), "ggggG") << car;
+    EXPECT_EQ(LightsOf(away), "yyyy-") << car;
+  }
+}
+
+TEST_F(LevelTest, EachVehiclesRackAndCageStandOnItsLoadFloorOrOnTheRailsAroundIt) {
+  // Metres from the load floor up to what each rests on, where the rails leave it too little room inside.
+  const struct {
+    const char* car;
+    float underRack, underCage;
+  } vehicles[] = {{"car1", 0, 0.4f}, {"car2", 0, 0},       {"car3", 0.9f, 0.9f}, {"car4", 0, 0},
+                  {"car5", 0, 0},    {"car6", 0.5f, 0.5f}, {"car7", 0, 0},       {"car8", 0, 0}};
+  for (const auto& vehicle : vehicles) {
+    Begin(2, vehicle.car);
+    const auto trailer = Rule()->userCar->Get<CarMachineCtrl>()->carTrailer;
+    const auto loaded = trailer ? trailer : Car();
+    const float floor = loaded->Descendant("LoadArea")->Position().y;
+    const auto bottomOf = [](const Ref<engine::Object>& kit) {
+      kit->SetActive(true);
+      return engine::ExtentOf(engine::ShownMeshes(*kit)).Min().y;
+    };
+    EXPECT_NEAR(bottomOf(loaded->Descendant("LoadBed")) - floor, vehicle.underRack, 0.03) << vehicle.car;
+    EXPECT_NEAR(bottomOf(loaded->Descendant("Cage")) - floor, vehicle.underCage, 0.03) << vehicle.car;
+  }
+}
+
+TEST_F(LevelTest, PeopleBoardEachVehicleClearOfWhatItCarries) {
+  for (int car = 1; car <= 8; ++car) {
+    Begin(2, fmt::format("car{}", car));
+    const auto cargo = Car()->Descendant("Cargo");
+    if (!cargo) continue;
+    // Someone where people are last seen as they board: within 0.3 of the last point, coming from the step.
+    const Vec3 aboard = Car()->Descendant("Aboard")->Position();
+    const Vec3 seen = aboard + engine::Normalized(Car()->Descendant("Doorstep")->Position() - aboard) * 0.3f;
+    const engine::Extent person{seen + Vec3(0, 0.9f, 0), Vec3(0.25f, 0.9f, 0.25f)};
+    EXPECT_FALSE(person.Touches(engine::ExtentOf(engine::ShownMeshes(*cargo)))) << "car" << car;
+  }
+}
+
+TEST_F(LevelTest, ABaysSignAndBeamFadeAsThePlayerComesNear) {
+  Begin();
+  for (const auto& [distance, shown] : {std::pair{60.f, 1.f}, {21.f, 0.5f}, {4.f, 0.f}}) {
+    const auto bay = Place("Bay", {0, 0, distance});
+    Play("wait 0.1");
+    EXPECT_NEAR(bay->GetInChildren<engine::SpriteRenderer>()->color.a, shown, 0.01) << distance;
+    const auto beam = bay->Child("Beam")->Get<engine::MeshRenderer>();
+    EXPECT_NEAR(beam->material->color.a, shown, 0.01) << distance;
+    bay->DestroyNow();
   }
 }
 

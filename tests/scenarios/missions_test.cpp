@@ -152,5 +152,16 @@ TEST_F(MissionsTest, FoodIsEatenOnceAndTheFedDinosaurClimbsAboard) {
   EXPECT_LT(gap, 1.5f);
 }
 
+TEST_F(MissionsTest, AGoodPutOnTheBedAfterTheStartIsPassedOverForOneThatCanBeSold) {
+  Enter(kSelling);
+  const auto bed = FindByType<GoodTriger>();
+  const auto stray = engine::Instantiate(bed->FingNeedGoods("good1"), {.position = engine::Vec3(0, 1, -140)});
+  bed->goods.insert(bed->goods.begin(), stray);
+  Step("{sell: [[-53, -57.5]]}");
+  EXPECT_EQ(SellLevelMission::single()->nowIndex, 1);
+  EXPECT_TRUE(stray);
+  EXPECT_EQ(driver.Logged("has no control to sell it by"), 1);
+}
+
 }  // namespace
 }  // namespace gameplay

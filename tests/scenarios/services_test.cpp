@@ -132,8 +132,23 @@ TEST_F(Services, NeverEndsTheAskingWithoutOpeningTheStoreButTheRateButtonStillDo
   Win({1, 2, 3});
   Play("tap Yes\ntap Never\nexpect pref ratemeDisabled 1\nexpect pref \"rating never tap times {0}\" 1");
   EXPECT_EQ(continued, 3);
+  engine::TheDevice().system = engine::Device::System::Android;  // which has a store to open
   Play("drag RateButton 300 0\ntap RateButton");
   EXPECT_EQ(engine::TheDevice().openedAddresses.size(), 1);
+}
+
+TEST_F(Services, RateAndGamesSaySoWhenThereIsNoStoreHereToOpen) {
+  StartIn("Cover");
+  for (const char* button : {"RATE", "GAMES"})
+    Play(fmt::format("tap {}\nuntil text cannot be opened\ntap OK\nuntil no text cannot be opened", button));
+  EXPECT_THAT(engine::TheDevice().openedAddresses, testing::IsEmpty());
+  Play("expect pref ratemeDisabled none");
+
+  UseSettings("stores: {android_host: store.example}");
+  Play("until text RATE\ntap RATE\ntap GAMES\nwait 0.5\nexpect no text cannot be opened");
+  EXPECT_THAT(engine::TheDevice().openedAddresses,
+              ElementsAre("https://store.example/store/apps/details?id=com.haulpark.game",
+                          "https://store.example/store/apps/developer?id=Haulpark"));
 }
 
 TEST_F(Services, TheSingleQuestionClosesOnEitherAnswerAndMayWaitForTheNextScene) {

@@ -130,6 +130,17 @@ TEST_F(ShellUi, APanelShownDuringItsHideStaysShown) {
   EXPECT_EQ(shop->object->LocalScale().x, 1);
 }
 
+TEST_F(ShellUi, APanelPoppedDuringItsShowPlaysItsHideToTheEnd) {
+  const auto shop = Stack()->Push({.id = ShopPanle});
+  Play("wait 0.2");  // of a show of 0.35 s, which ends before the hide of 0.21 s does
+  Stack()->Pop(true);
+  Play("wait 0.18");
+  EXPECT_TRUE(shop->object->IsActive());
+  EXPECT_GT(shop->object->LocalScale().x, 0.05f);
+  Play("wait 0.1");
+  EXPECT_FALSE(shop->object->IsActive());
+}
+
 TEST_F(ShellUi, AnIdWithoutARowIsATabAndTheStackComesBackFromItsCache) {
   Stack()->Push({.compositieId = LevelPanel, .id = TopBar});
   EXPECT_TRUE(Stack()->CheckTopWidget(TopBar) && !Stack()->CheckWidget(TopBar));

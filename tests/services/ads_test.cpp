@@ -183,6 +183,17 @@ TEST_F(Ads, TheNetworkBannerFollowsItsPlacementsAndLocks) {
   EXPECT_TRUE(NetworkBanner());
 }
 
+TEST_F(Ads, OnceTheNetworksWrapperIsGoneBannerCallsDoNothing) {
+  Start("all");
+  Make("SDKBannerAdComponent: {}");
+  Seconds(1);
+  AdNetworkAdsManagers::Instance()->object->DestroyNow();
+  SDKManager::LockBanner(engine::NewObject("Panel"));
+  Facade().ShowBannerAd({});
+  EXPECT_FALSE(Facade().IsBannerAdReady());
+  Frames(2);
+}
+
 TEST_F(Ads, TheHouseKindIsDrawnAmongThoseThatAreReady) {
   const auto fullScreens = [](bool house, bool fullScreen) {
     int count = 0;

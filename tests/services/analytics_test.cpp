@@ -56,6 +56,20 @@ TEST_F(Analytics, EarlyEventsWaitOutTheWarmUpAndSurviveAKillOfAllTweensAndAQuit)
   EXPECT_THAT(Sent(), ElementsAre("early", "short_visit"));
 }
 
+TEST_F(Analytics, EarlyEventsLeaveOnTimeAndInOrderAfterAStall) {
+  Seconds(2);
+  AnalyticsEvent::LogEventName("first");
+  fps = 1;  // frames so long that the unscaled clock is capped
+  Seconds(7);
+  fps = 50;
+  Seconds(0.5);
+  AnalyticsEvent::LogEventName("second");
+  Seconds(1.4);
+  EXPECT_THAT(Sent(), IsEmpty());
+  Seconds(0.2);
+  EXPECT_THAT(Sent(), ElementsAre("first", "second"));
+}
+
 TEST_F(Analytics, TheFileStaysSmallAndKeepsItsNewestLinesWhole) {
   engine::TheAnalytics().SetCollecting(true);
   for (int i = 0; i < 300; ++i) engine::TheAnalytics().Send({std::string(10'000, 'e') + engine::ToText(i)});

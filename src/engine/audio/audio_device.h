@@ -46,8 +46,9 @@ class LoopbackDevice : public AudioDevice {
   virtual std::vector<std::int16_t> Mix(float seconds) = 0;
 };
 
-/// The system's speakers, or the silent device if there are none.
-std::unique_ptr<AudioDevice> OpenSpeakers();
+/// The system's speakers, or none. Unless `libraryLogs`, the sound libraries keep their own messages to
+/// themselves.
+std::unique_ptr<AudioDevice> OpenSpeakers(bool libraryLogs);
 std::unique_ptr<LoopbackDevice> OpenLoopbackDevice();
 
 }  // namespace engine

@@ -45,11 +45,16 @@ COMPONENT(AudioSource, Component,
           FIELDS(clip, volume, pitch, loop, mute, playOnEnable, bus, spatialBlend, minDistance, maxDistance),
           METHODS(Play, Stop, FadeOut));
 
-void AudioSource::PlayAfter(float seconds) {
+void AudioSource::PlayAfter(float seconds) { Begin(seconds, 1); }
+
+/// The voice starts at `level`, as the device must hear it from its first sample.
+void AudioSource::Begin(float delay, float level) {
   Stop();
   if (!clip || !IsRunning()) return;
   begunWhileSuspended = IsSuspended();
-  delayLeft = seconds;
+  delayLeft = delay;
+  fadeLevel = level;
+  fadeBegun = false;
   voice = RunState<AudioDevice>().Start(clip, Settings());
   RunState<Mixer>().Add(this);
 }
@@ -62,11 +67,18 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::FadeOut(float seconds) {
-  if (seconds > 0 && IsPlaying()) {
+  if (seconds > 0 && IsPlaying() && fadeLevel > 0) {
     fadeSpeed = fadeLevel / seconds;
   } else {
     Stop();
   }
+}
+
+void AudioSource::FadeIn(float seconds) {
+  const bool gradual = seconds > 0;
+  if (IsStopped()) Begin(0, 0);
+  fadeSpeed = gradual ? -1 / seconds : 0;
+  if (!gradual) fadeLevel = 1;
 }
 
 void AudioSource::Pause() { paused = !IsStopped(); }
@@ -83,12 +95,17 @@ void AudioSource::OnAppPause(bool appIsPaused) {
 }
 
 void AudioSource::Advance(float seconds) {
+  // A fade ends once the device has been told to glide down to nothing, and has had a frame to do so.
+  if (fadeLevel <= 0 && fadeSpeed > 0) return Stop();
   if (!IsHeld()) {
     delayLeft -= seconds;
-    fadeLevel -= fadeSpeed * seconds;
+    // A voice that began during this frame has sounded for none of it: one that rises is first heard
+    // silent, so the device glides up from there.
+    fadeLevel = std::min(fadeLevel - fadeSpeed * (std::exchange(fadeBegun, true) ? seconds : 0), 1.0f);
+    if (fadeLevel == 1) fadeSpeed = std::max(fadeSpeed, 0.0f);
   }
   voice->Update(Settings(), seconds);
-  if (voice->Finished() || fadeLevel <= 0) Stop();
+  if (voice->Finished()) Stop();
 }
 
 bool AudioSource::IsHeld() const { return paused || inBackground || (IsSuspended() && !begunWhileSuspended); }

@@ -31,6 +31,9 @@ class AudioSource : public Component {
   void Stop();
   /// Lowers the sound to nothing, then stops it.
   void FadeOut(float seconds);
+  /// Raises the sound from nothing to its volume. One that is still sounding, fading out too, rises from
+  /// where it is, so that it never starts again with a click.
+  void FadeIn(float seconds);
   void Pause();
   /// A stopped source stays stopped.
   void Unpause();
@@ -46,6 +49,7 @@ class AudioSource : public Component {
   void OnDisabled() override { Stop(); }
   void OnAppPause(bool appIsPaused) override;
 
+  void Begin(float delay, float level);
   void Advance(float seconds);
   bool IsHeld() const;
   VoiceSettings Settings() const;
@@ -56,7 +60,8 @@ class AudioSource : public Component {
   bool begunWhileSuspended = false;
   float delayLeft = 0;
   float fadeLevel = 1;
-  float fadeSpeed = 0;
+  float fadeSpeed = 0;  ///< in levels a second; below 0 while it rises
+  bool fadeBegun = false;
 };
 
 /// A new source that is heard from its place, on a child of `parent` with that name. It is not playing yet.

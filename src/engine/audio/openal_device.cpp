@@ -2,20 +2,41 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
 #include "engine/audio/audio_device.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
 constexpr int kLoopbackRate = 44100;
 constexpr float kLowestPitch = 0.01f;
+
+#ifdef __linux__
+void SayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...) {}
+#endif
+
+/// OpenAL and the ALSA library it drives print their own errors to the terminal, such as each device that
+/// they try and cannot open. The game says in its own words what it could not do.
+void QuietenSoundLibraries() {
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);  // one that the player sets still holds
+#ifdef __linux__
+  // Loaded here as OpenAL loads it, so both reach the same library; it stays loaded for the handler.
+  using ErrorHandler = decltype(&SayNothing);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  if (auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    setHandler(SayNothing);
+  }
+#endif
+}
 
 /// An open device with its context made current.
 class Context {
@@ -129,12 +150,10 @@ class OpenAlLoopback : public OpenAlDevice<LoopbackDevice> {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> OpenSpeakers() {
+std::unique_ptr<AudioDevice> OpenSpeakers(bool libraryLogs) {
+  if (!libraryLogs) QuietenSoundLibraries();
   auto context = std::make_shared<Context>(alcOpenDevice(nullptr), nullptr);
-  if (!context->IsOpen()) {
-    LogWarning("No audio device: running silently");
-    return AudioDevice::CreateDefault();
-  }
+  if (!context->IsOpen()) return nullptr;
   return std::make_unique<OpenAlDevice<AudioDevice>>(std::move(context));
 }
 

@@ -33,6 +33,8 @@ void CommandLine::Flag(const std::string& name, bool& value, const std::string& 
   app_->add_flag(name, value, help);
 }
 
+void CommandLine::Footer(const std::string& text) { app_->footer(text); }
+
 CommandLine CommandLine::Subcommand(const std::string& name, const std::string& description) {
   app_->require_subcommand(1);
   return CommandLine(std::shared_ptr<CLI::App>(app_, app_->add_subcommand(name, description)->fallthrough()));

@@ -22,6 +22,8 @@ class CommandLine {
   template <class T>
   void Required(const std::string& name, T& value, const std::string& help);
   void Flag(const std::string& name, bool& value, const std::string& help);
+  /// Printed at the end of the help.
+  void Footer(const std::string& text);
   /// A program with subcommands needs exactly one. Its own options may also follow the subcommand.
   CommandLine Subcommand(const std::string& name, const std::string& description);
 

@@ -17,18 +17,23 @@ constexpr float kSharpestLock = 70;
 constexpr float kSafeRoll = 0.25f;  // a sine: about 15 degrees
 constexpr float kRightingSpring = 60;
 constexpr float kRightingDamper = 8;
+constexpr float kCrawlCoast = 8;     // km/h; below it, the engine holds back harder
+constexpr float kEngineHolding = 2;  // times the coasting, at a standstill
 
 }  // namespace
 
 RECORD(Gearbox, FIELDS(gears, idleRpm, maxRpm, shiftSeconds, topGearPull));
 COMPONENT(CarController, Component,
           FIELDS(maxspeed, reverseSpeed, steerAngle, acceleration, braking, coasting, cornering, steerSpeed,
-                 pedalSpeed, gearbox, canControl, engineRunning),
+                 centring, pedalSpeed, gearbox, canControl, engineRunning),
           METHODS(StartEngine, StopEngine, ToggleEngine));
 
 float CarController::TightestCurve(float metresPerSecond) const {
   const float atRest = wheelbase_ / std::tan(Clamp(steerAngle, 1.f, kSharpestLock) * kToRadians);
-  return 1 / std::hypot(atRest, metresPerSecond * metresPerSecond / cornering);
+  // The sideways pull at full lock is `cornering` at top speed, and grows as the vehicle slows.
+  const float top = std::max(maxspeed, 1.f) / kToKmh;
+  const float speed = std::abs(metresPerSecond);
+  return 1 / std::hypot(atRest, speed * speed / cornering * std::min(speed / top, 1.f));
 }
 
 void CarController::OnPhysicsStep() {
@@ -76,7 +81,12 @@ void CarController::ReadControls() {
   };
   gasInput = press(gasInput, gas);
   brakeInput = press(brakeInput, brake);
-  steerInput = MoveTowards(steerInput, axis("Horizontal"), steerSpeed * Time().step);
+  // The wheels turn out steadily, so that a tap nudges, and come back to the middle quicker.
+  const float steer = axis("Horizontal");
+  const float middleward = steer * steerInput > 0 ? steer : 0;
+  steerInput = std::abs(middleward) < std::abs(steerInput)
+                   ? MoveTowards(steerInput, middleward, centring * Time().step)
+                   : MoveTowards(steerInput, steer, steerSpeed * Time().step);
 }
 
 // Each steered wheel points along its own circle round one centre, so no tyre scrubs.
@@ -95,7 +105,8 @@ void CarController::Drive(float forwardSpeed) {
   float brake = brakeInput * braking;
   if (gasInput == 0) {
     const float downhill = std::max(-kGravity * object->Forward().y * Sign(forwardSpeed), 0.f);
-    brake = std::max(brake, moving ? coasting + downhill : braking);
+    const float holding = 1 + kEngineHolding * (1 - Clamp01(std::abs(forwardSpeed) * kToKmh / kCrawlCoast));
+    brake = std::max(brake, moving ? coasting * holding + downhill : braking);
   } else if (moving && gasInput * forwardSpeed < 0) {
     brake = std::max(brake, std::abs(gasInput) * braking);
   } else {

@@ -19,10 +19,11 @@ class CarController : public Component {
   float steerAngle = 40;      // degrees at full lock
   float acceleration = 3.2f;  // m/s² in first gear, whatever it tows
   float braking = 6.5f;       // m/s²
-  float coasting = 1.7f;      // m/s² with no pedal down
-  float cornering = 6.5f;     // m/s² sideways; at speed the lock narrows to stay within it
-  float steerSpeed = 3;       // full locks a second
-  float pedalSpeed = 4;       // full travels a second
+  float coasting = 0.6f;      // m/s² with no pedal down; the engine holds back more at a crawl
+  float cornering = 3.2f;   // m/s² sideways at top speed; the lock narrows with speed, slower it allows more
+  float steerSpeed = 1.2f;  // full locks a second, away from the middle
+  float centring = 2.5f;    // full locks a second, back to the middle
+  float pedalSpeed = 4;     // full travels a second
   Gearbox gearbox;
   bool canControl = true;  // without it the vehicle brakes and ignores the axes
   bool engineRunning = true;

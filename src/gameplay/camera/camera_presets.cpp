@@ -17,16 +17,17 @@ void OverrideKavoCamera::OverrideTargetData(SmoothFollow& nowCamera) const {
 }
 
 void OverrideKavoCamera::ReadNowCameraData() {
-  cameraData = engine::FindByType<SmoothFollow>()->nowFollowData;
+  cameraData = engine::FindByType<SmoothFollow>()->NowFollowData();
   cameraName = cameraData.name;
 }
 
+// The scene's rule, which may not be created yet when the layout comes before it.
 void CameraSpcData::OnCreated() {
-  if (const auto rule = CarParkGameRule::single()) rule->cameraList = list;
+  if (const auto rule = engine::FindByType<CarParkGameRule>()) rule->cameraList = list;
 }
 
 void CarBackCameraDeal::OnFrame() {
-  SmoothFollowData& preset = followcamera->nowFollowData;
+  SmoothFollowData& preset = followcamera->NowFollowData();
   if (preset.name == "CarBack") preset.angleOffset.y = useAngel ? -45 : 0;
 }
 

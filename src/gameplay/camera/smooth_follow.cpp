@@ -26,9 +26,18 @@ const SmoothFollowData* SmoothFollow::ReturnCamera(const std::string& getCameraN
   return found == cameraList.end() ? nullptr : &*found;
 }
 
+SmoothFollowData& SmoothFollow::NowFollowData() {
+  return sharedEntry_ && *sharedEntry_ < cameraList.size() ? cameraList[*sharedEntry_] : nowFollowData;
+}
+
+const SmoothFollowData& SmoothFollow::NowFollowData() const {
+  return sharedEntry_ && *sharedEntry_ < cameraList.size() ? cameraList[*sharedEntry_] : nowFollowData;
+}
+
 void SmoothFollow::GetCameraValue(const SmoothFollowData* data, bool smooth) {
   if (!data) return engine::LogInfo("没有这个名字的摄像头.");
   nowFollowData = *data;
+  sharedEntry_.reset();
   oldDistance = nowFollowData.distance;
   if (!smooth) {
     for (int step = 0; step < 3; ++step) UpdateCamera(true);  // enough for a wall to take effect
@@ -47,10 +56,14 @@ void SmoothFollow::ChangeCameraByNameWithFade(const std::string& getCameraName, 
 
 void SmoothFollow::ChangeTargetNow(const engine::Ref<engine::Object>& newTarget) {
   target = newTarget;
-  if (OnChangeTarget) OnChangeTarget(target, nowFollowData);
+  if (OnChangeTarget) OnChangeTarget(target, NowFollowData());
 }
 
 void SmoothFollow::FreashCameraData(const std::string& getCameraName, const SmoothFollowData& newData) {
+  if (sharedEntry_ && NowFollowData().name == getCameraName) {
+    nowFollowData = NowFollowData();  // the active preset is no entry of the list any more
+    sharedEntry_.reset();
+  }
   std::ranges::replace_if(
       cameraList, [&](const SmoothFollowData& preset) { return preset.name == getCameraName; }, newData);
 }
@@ -58,8 +71,9 @@ void SmoothFollow::FreashCameraData(const std::string& getCameraName, const Smoo
 void SmoothFollow::OverrideCamera(const SmoothFollowData& cdata) {
   const auto found = std::ranges::find(cameraList, cdata.name, &SmoothFollowData::name);
   if (found == cameraList.end()) return;
+  const bool active = NowFollowData().name == cdata.name;
   *found = cdata;
-  if (nowFollowData.name == cdata.name) oldDistance = (nowFollowData = cdata).distance;
+  if (active) sharedEntry_ = static_cast<std::size_t>(found - cameraList.begin());
   engine::LogInfo("Override:{}", cdata.name);
 }
 
@@ -69,7 +83,7 @@ void SmoothFollow::MoveAt(SmoothFollowUpdateType moment) {
 
 void SmoothFollow::UpdateCamera(bool snap) {
   if (!target) return;
-  SmoothFollowData& preset = nowFollowData;
+  SmoothFollowData& preset = NowFollowData();
   const float step = engine::Time().step;
   FollowAngles(step);
   const Vec3 anchor = preset.positionOffset - engine::kForward * preset.distance;
@@ -88,7 +102,7 @@ void SmoothFollow::UpdateCamera(bool snap) {
 }
 
 void SmoothFollow::FollowAngles(float step) {
-  const SmoothFollowData& preset = nowFollowData;
+  const SmoothFollowData& preset = NowFollowData();
   if (preset.motionType == CameraMotionType::AxleSingleLerpMode) {
     const engine::Quat wanted = target->Rotation() * engine::FromAngles(preset.angleOffset);
     wantAngle = engine::ToAngles(
@@ -107,10 +121,11 @@ void SmoothFollow::FollowAngles(float step) {
 }
 
 void SmoothFollow::FixPosition(Vec3 position) {
-  if (!nowFollowData.usePositionDamping) return object->SetPosition(position);
+  const SmoothFollowData& preset = NowFollowData();
+  if (!preset.usePositionDamping) return object->SetPosition(position);
   Vec3 lag = target->ToLocal(object->Position());
   for (int axis = 0; axis < 3; ++axis) {
-    const float rate = nowFollowData.positionDamping[axis];
+    const float rate = preset.positionDamping[axis];
     lag[axis] = rate != 0 ? Lerp(lag[axis], 0.f, rate * engine::Time().step) : 0;
   }
   object->SetPosition(target->ToWorld(lag));
@@ -119,9 +134,10 @@ void SmoothFollow::FixPosition(Vec3 position) {
 // The line runs to where the anchor would be without a wall. To where it is, it would stop hitting as soon as
 // the camera had pulled in, and the camera would pump in and out.
 void SmoothFollow::AvoidWalls() {
-  const Vec3 free = object->ToWorld(nowFollowData.positionOffset - engine::kForward * oldDistance);
-  const auto wall = engine::CastLine(object->Position(), free, nowFollowData.cullLayer);
-  nowFollowData.distance = wall ? std::min(wall->distance, oldDistance) : oldDistance;
+  SmoothFollowData& preset = NowFollowData();
+  const Vec3 free = object->ToWorld(preset.positionOffset - engine::kForward * oldDistance);
+  const auto wall = engine::CastLine(object->Position(), free, preset.cullLayer);
+  preset.distance = wall ? std::min(wall->distance, oldDistance) : oldDistance;
 }
 
 engine::Ref<engine::Object> SmoothFollow::Eye() const {
@@ -129,7 +145,7 @@ engine::Ref<engine::Object> SmoothFollow::Eye() const {
 }
 
 void SmoothFollow::ShakeCamera(float duration, float strength, int vibrato, float randmness, bool snapping) {
-  if (isShaking || !nowFollowData.useShake) return;
+  if (isShaking || !NowFollowData().useShake) return;
   tween::Shake(Eye(), duration, {strength, vibrato, randmness, snapping}).OnComplete(this, [this] {
     ShakeOver();
   });

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,15 @@ class SmoothFollow : public engine::Component {
 
   SmoothFollowUpdateType updateType = SmoothFollowUpdateType::Frame;
   engine::Ref<engine::Object> target;
-  SmoothFollowData nowFollowData;  ///< a copy, which walls and steady motion change
+  SmoothFollowData nowFollowData;  ///< the copy made when a preset is activated
   std::vector<SmoothFollowData> cameraList;
   engine::Vec3 targetSpeed{0};
   SmoothFollowEvent OnChangeTarget, OnChangeCamera;
 
+  /// The active preset, which walls and steady motion change: the copy, or since an override of it, the
+  /// list's entry itself.
+  SmoothFollowData& NowFollowData();
+  const SmoothFollowData& NowFollowData() const;
   /// Null when no preset has the name.
   const SmoothFollowData* ReturnCamera(const std::string& getCameraName) const;
   void ChangeCameraByName(const std::string& getCameraName, bool smooth) {
@@ -62,7 +67,8 @@ class SmoothFollow : public engine::Component {
   void ChangeTargetAtNext(const engine::Ref<engine::Object>& newTarget) { nextTarget = newTarget; }
   /// Replaces every preset of that name, and leaves the active one alone.
   void FreashCameraData(const std::string& getCameraName, const SmoothFollowData& newData);
-  /// Replaces the first preset named like this one, also when that is active.
+  /// Replaces the first preset named like this one. When that one is active, the new entry becomes the
+  /// active preset itself, and the distance that walls give back stays the old preset's.
   void OverrideCamera(const SmoothFollowData& cdata);
   void ShakeCamera(float duration, float strength, int vibrato, float randmness, bool snapping);
   void UpdateCamera(bool snap);
@@ -82,8 +88,9 @@ class SmoothFollow : public engine::Component {
 
   engine::Vec3 wantAngle{0}, wantPosition{0};
   float jumpangleOffset = 0;
-  float oldDistance = 0;  ///< the preset's own, before any wall
-  std::string sfdsave;    ///< the preset that waits for a fade
+  float oldDistance = 0;                    ///< the preset's own, before any wall
+  std::optional<std::size_t> sharedEntry_;  ///< the list's entry that is the active preset, since an override
+  std::string sfdsave;                      ///< the preset that waits for a fade
   engine::Ref<engine::Object> nextTarget;
   bool isShaking = false;
 };

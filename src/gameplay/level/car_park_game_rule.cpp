@@ -12,6 +12,7 @@
 #include "gameplay/camera/camera_presets.h"
 #include "gameplay/level/car_park_ui_ctrl.h"
 #include "gameplay/missions/guidance.h"
+#include "gameplay/missions/plantation.h"
 #include "gameplay/vehicle/car_machine_ctrl.h"
 #include "gameplay/vehicle/party_bus.h"
 #include "services/ads/sdk_manager.h"
@@ -130,7 +131,7 @@ void CarParkGameRule::CameraNextChange() {
 
 void CarParkGameRule::SwitchDinosaurCamera() {
   const auto presets = dinosaur->Get<PartyBus>();
-  const bool isBig = followCamera->nowFollowData.name == presets->bigCameraName;
+  const bool isBig = followCamera->NowFollowData().name == presets->bigCameraName;
   const std::string& next = isBig ? presets->smallCameraName : presets->bigCameraName;
   engine::LogInfo("{}{}", isBig ? "changetosmallCamera " : "changetobigCamera ", next);
   followCamera->ChangeCameraByName(next, true);
@@ -209,7 +210,8 @@ void CarParkGameRule::OnPolugh() {
   ploughButton->ChangeTo(plougToggle->isOn);
 }
 
-void CarParkGameRule::FreshPloughPessent(float percent) {
+void CarParkGameRule::FreshPloughPessent(const PlantationLevelMission& mission) {
+  const float percent = mission.missionOffsetFinishPercent;
   uiCtrl->ploughPessentImage->SetFillAmount(percent / 100);
   uiCtrl->ploughText->text = fmt::format("{}%", static_cast<int>(percent));
 }

@@ -21,6 +21,7 @@ class CarParkUICtrl;
 class InGameMission;
 class MissionArrow;
 class PartyBus;
+class PlantationLevelMission;
 class SmoothFollow;
 
 /// The rule of one level: loads its layout, runs the countdown, and ends it in a win, a time-out or a crash.
@@ -81,7 +82,8 @@ class CarParkGameRule : public engine::Component {
   void OnNextLevel();
 
   void OnPolugh();
-  void FreshPloughPessent(float percent);
+  /// Shows how much of the field is ploughed.
+  void FreshPloughPessent(const PlantationLevelMission& mission);
   void ChangeToPloughPesent() { ShowPloughView(true); }
   void ChangeToMap() { ShowPloughView(false); }
   void ChangeToLookMain();

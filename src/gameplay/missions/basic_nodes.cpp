@@ -100,8 +100,12 @@ void TipNode::GetExData() {
   RegisterValue(delayTime, "delayTime");
 }
 
+// Its children or its own completion may have run within the base start, and it runs on until its card is
+// read.
 void TipNode::MissionStart() {
   MissionNode::MissionStart();
+  isActive = true;
+  object->name = nodeName + "--Running...";
   CallLater("ShowTip", delayTime);
 }
 

@@ -27,10 +27,13 @@ class SuccessNode : public MissionNode {
   void MissionStart() override;
 };
 
-/// Wins the level, and completes.
+/// Wins the level, and completes. It keeps the name it was made with until it is started.
 class CompleteLevelNode : public SuccessNode {
  public:
   void MissionStart() override;
+
+ private:
+  void OnFirstFrame() override {}
 };
 
 /// Shows an object when it is started, and completes on a hub message or, without one, at once.
@@ -64,12 +67,15 @@ class TipCardNode : public MissionNode {
   void OnFrame() override;
 };
 
-/// Shows its card shortly after it is started.
+/// Shows its card shortly after it is started. Until then it keeps its name, and its card as it was saved.
 class TipNode : public TipCardNode {
  public:
   void GetExData() override;
   void MissionStart() override;
   void ShowTip() override;
+
+ private:
+  void OnFirstFrame() override {}
 };
 
 /// Shows its card shortly after the vehicle first stands in an area, started or not.

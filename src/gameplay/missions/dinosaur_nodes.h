@@ -7,7 +7,8 @@ namespace engine {
 class Particles;
 }
 
-// A feeding mission runs through these nodes in the order in which they stand here.
+// A feeding mission runs through these nodes in the order in which they stand here. All but the seat keep the
+// name they were made with until they are started.
 namespace gameplay {
 
 /// Spawns a dinosaur on a marker, and gives the player its controls.
@@ -22,6 +23,9 @@ class DinosaurLoader : public MissionNode {
   void initCamera();
   void openDinosaurContral();
   void closeDinosaurContral();
+
+ private:
+  void OnFirstFrame() override {}
 };
 
 /// Lays out the dinosaur's food, and completes shortly after that is reached.
@@ -39,6 +43,7 @@ class DinosaurFoods : public MissionNode {
   void playEatAnimation();
 
  private:
+  void OnFirstFrame() override {}
   bool waiting_ = false;
 };
 
@@ -59,6 +64,9 @@ class AnimatonChangeLoader : public MissionNode {
  public:
   void MissionStart() override;
   void changeToCar();
+
+ private:
+  void OnFirstFrame() override {}
 };
 
 /// Shows the last stop, which wins the level.
@@ -68,6 +76,9 @@ class DinosaurCarParkNode : public MissionNode {
 
   void MissionStart() override;
   void completeLevel();
+
+ private:
+  void OnFirstFrame() override {}
 };
 
 /// The last stop's trigger.

@@ -23,7 +23,7 @@ void KitSwitch::Fit(const engine::Ref<engine::Object>& vehicle) {
 void KitSwitch::ConnectPlough(const engine::Object& fitted) {
   const auto plough = fitted.Get<PlantationClearer>();
   CarParkGameRule::single()->plougToggle->onChanged.Listen(
-      &*plough, [plough](bool lowered) { plough->SetLowered(lowered); });
+      &*plough, [plough](bool lowered) { plough->ToggleClearer(lowered); });
 }
 
 void KitSwitch::CloseCageOnceBoarded(const engine::Ref<engine::Object>& vehicle) {

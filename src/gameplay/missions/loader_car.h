@@ -16,6 +16,7 @@ class LoaderCar : public MissionNode {
 
  private:
   void OnCreated() override;
+  void OnFirstFrame() override {}  // it keeps its name until it is started
   void HideMarkers() const;
   void SeatDinosaur() const;
 

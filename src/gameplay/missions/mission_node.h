@@ -5,7 +5,7 @@
 namespace gameplay {
 
 /// One step of a level's mission. It is started, does its work, completes, and then starts a sibling.
-/// Its object's name shows its state.
+/// Its object's name shows its state. On its first frame it takes its name, unless its kind says otherwise.
 class MissionNode : public EasyPrefabExData {
  public:
   /// Which sibling a completion starts.

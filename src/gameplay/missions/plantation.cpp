@@ -135,9 +135,8 @@ void PloughNode::MissionStart() {
 
 void PloughNode::OnFrame() {
   if (!isActive) return;
-  const float percent = plantationLevelMission->missionOffsetFinishPercent;
-  CarParkGameRule::single()->FreshPloughPessent(percent);
-  if (percent > missionPesent) MissionComplete();
+  CarParkGameRule::single()->FreshPloughPessent(*plantationLevelMission);
+  if (plantationLevelMission->missionOffsetFinishPercent > missionPesent) MissionComplete();
 }
 
 void PloughNode::MissionComplete() {

@@ -26,7 +26,7 @@ COMPONENT(PlantationClearer, engine::Component,
                  roadLeftPoint, roadWidth, roadforwardDistance, roadStrength, roadSkidmarksPrefab,
                  detectDistance, groundLayer, particlesRoot, particles, colterItem, colterItemPercentState,
                  colterChangeStateSound, colterChangeStateWithTween, inOpen),
-          METHODS(ToggleClearer, SetLowered, ToggleParticles, GetParticles));
+          METHODS(ToggleClearer, ToggleParticles, GetParticles));
 COMPONENT(PlantationTrigger, engine::Component, FIELDS(clearer));
 
 void PlantationClearer::OnCreated() {
@@ -76,8 +76,8 @@ void PlantationClearer::ToggleParticles(bool flag) {
   }
 }
 
-void PlantationClearer::SetLowered(bool lowered) {
-  inOpen = lowered;
+void PlantationClearer::ToggleClearer(bool flag) {
+  inOpen = flag;
   ToggleParticles(false);
   colterItem->SetPercentValue(colterItemPercentState[inOpen], colterChangeStateWithTween);
   if (!colterChangeStateSound.empty()) engine::Sounds().Play(colterChangeStateSound);

@@ -45,8 +45,9 @@ class PlantationClearer : public engine::Component, public engine::TriggerListen
   bool playParticlesFlag = false;                 ///< the blade clears
   engine::Ref<PlantationMission> currentMission;  ///< the tile touched last
 
-  void ToggleClearer() { SetLowered(!inOpen); }
-  void SetLowered(bool lowered);
+  void ToggleClearer() { ToggleClearer(!inOpen); }
+  /// Lowers the plough, or raises it.
+  void ToggleClearer(bool flag);
   void ToggleParticles(bool flag);
   bool IsInClearProcess() const;
   engine::Vec3 GetGroundPosition(engine::Vec3 point) const;

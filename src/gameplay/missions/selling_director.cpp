@@ -51,12 +51,24 @@ engine::Routine SellingDirector::ServeNextFrame() {
 }
 
 void SellingDirector::Serve(const engine::Ref<SellGoodMission>& stop) {
-  const auto good = bed_->FingNeedGoods(stop->goodName);
-  if (!good) return stop->SetNoGetGood();
-  offered_ = *std::ranges::find_if(controls_, [&](const auto& each) { return each && each->goods == good; });
+  offered_ = ControlFor(stop->goodName);
+  if (!offered_) return stop->SetNoGetGood();
   offered_->mission = stop;
   offered_->Get<engine::Image>()->sprite = stop->peopleThink->sprite;
   offered_->SetOffered(true);
+}
+
+// Controls are made when the round begins, so a good put on the bed later has none and cannot be offered.
+engine::Ref<SellGoodsUICtrl> SellingDirector::ControlFor(const std::string& key) const {
+  if (!bed_->FingNeedGoods(key)) return {};
+  for (const auto& good : bed_->goods) {
+    if (!good || good->Get<GoodItem>()->key != key) continue;
+    const auto control =
+        std::ranges::find_if(controls_, [&](const auto& each) { return each && each->goods == good; });
+    if (control != controls_.end()) return *control;
+    engine::LogWarning("{} has no control to sell it by, and is passed over", good->Path());
+  }
+  return {};
 }
 
 void SellingDirector::SellOK() {

@@ -27,6 +27,8 @@ class SellingDirector : public MissionNode {
   void MakeControls();
   engine::Routine ServeNextFrame();
   void Serve(const engine::Ref<SellGoodMission>& stop);
+  /// The control of a good of that kind on the bed, if one can be offered.
+  engine::Ref<SellGoodsUICtrl> ControlFor(const std::string& key) const;
 
   engine::Ref<GoodTriger> bed_;
   std::vector<engine::Ref<SellGoodsUICtrl>> controls_;

@@ -31,7 +31,7 @@ void JointItemSequenceAction::Init() {
   for (const JointItemConfigure& step : sequenceAction) step.Init();
 }
 
-void JointItemSequenceAction::BeginSequenceThen(std::function<void()> callBack) {
+void JointItemSequenceAction::BeginSequenceAction(std::function<void()> callBack) {
   if (inSequenceActionState) return;
   begineEvent.Raise();
   currentActionList.clear();

@@ -30,9 +30,9 @@ class JointItemSequenceAction : public engine::Component {
   std::vector<std::optional<JointItemParallelAction>> sequenceActionSynchronization;  ///< by step
 
   void Init();
-  /// Both are ignored while it runs.
-  void BeginSequenceAction() { BeginSequenceThen(nullptr); }
-  void BeginSequenceThen(std::function<void()> callBack);
+  /// Both are ignored while it runs. The callback runs when the last step has finished.
+  void BeginSequenceAction() { BeginSequenceAction(nullptr); }
+  void BeginSequenceAction(std::function<void()> callBack);
   void ReverseSequence();
 
  private:

@@ -1,10 +1,12 @@
 #include "gameplay/vehicle/car_machine_ctrl.h"
 
 #include "engine/audio/audio_manager.h"
+#include "engine/content/assets.h"
 #include "engine/content/templates.h"
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_matrix.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/tween/tween.h"
@@ -43,8 +45,10 @@ constexpr engine::Color kLit{0, 1, 0, 1};
 constexpr engine::Color kUnseen{1, 1, 1, 0};
 constexpr float kShownSpeedFactor = 1.5f;
 constexpr float kHeardHit = 1;
-constexpr float kHardHit = 5;    // m/s
-constexpr int kNpcCarLayer = 9;  // "NpcCar"
+constexpr float kHardHit = 5;  // m/s
+// An air horn speaks at once and dies away as its valve closes; a fade of either length makes no click.
+constexpr float kHornAttack = 0.02f;
+constexpr float kHornRelease = 0.08f;
 
 float BrakePedal() { return engine::Input().screenAxes.Value("Jump"); }
 void PointNeedle(const Ref<engine::Object>& needle, float angle) { needle->SetLocalAngles({0, 0, angle}); }
@@ -63,6 +67,9 @@ void CarMachineCtrl::OnFirstFrame() {
   flashAudio->loop = true;
   flashAudio->Play();
   breakAudio = engine::AddSpatialSource(object, "breakSound", breakSoundClip, 20, 100);
+  hornAudio = engine::AddSpatialSource(object, "hornSound",
+                                       engine::Load<engine::AudioClip>("Sounds/TruckSiren"), 20, 100);
+  hornAudio->loop = true;
 
   radioui->StartPlay();
   dirText->object->SetActive(false);
@@ -80,7 +87,6 @@ void CarMachineCtrl::MakePanel() {
   bind(ui->rightFlashButton, &CarMachineCtrl::RightFlash);
   bind(ui->wiperButton, &CarMachineCtrl::OnSwper);
   bind(ui->carLightButton, &CarMachineCtrl::OnCarLight);
-  bind(ui->trumpetButton, &CarMachineCtrl::OnTrumpet);
   bind(ui->engineButton, &CarMachineCtrl::OnEngineStart);
   bind(ui->audioButton, &CarMachineCtrl::OnNextAudio);
   bind(ui->resetCarButton, &CarMachineCtrl::ResetCar);
@@ -90,6 +96,7 @@ void CarMachineCtrl::OnFrame() {
   ShowGearAndBrake();
   ui->engineButton->ChangeTo(controller->engineRunning);
   PlaySignalAndBrakeSounds();
+  SoundHorn();
   ShowGauges();
   TurnSteeringWheel();
   CountTrip();
@@ -169,7 +176,7 @@ void CarMachineCtrl::OnCollided(const engine::Collision& collision) {
   const Ref<CarParkGameRule> rule = CarParkGameRule::single();
   rule->followCamera->ShakeCamera(0.5f, 1, 50, 90, false);
   rule->ingameMission->AddHit();
-  if (collision.other.object->Layer() == kNpcCarLayer) rule->ingameMission->AddNpcHit();
+  if (collision.other.object->Layer() == engine::LayerNamed("NpcCar")) rule->ingameMission->AddNpcHit();
 }
 
 void CarMachineCtrl::StartBackFreash(int type) {
@@ -222,7 +229,18 @@ void CarMachineCtrl::OnSwper() {
   }
 }
 
-void CarMachineCtrl::OnTrumpet() { engine::Sounds().Play("TruckSiren"); }
+void CarMachineCtrl::OnTrumpet() {
+  hornOn = true;
+  hornAudio->FadeIn(kHornAttack);
+}
+
+/// The horn follows its button, which its key holds down as a finger does.
+void CarMachineCtrl::SoundHorn() {
+  const bool held = ui->trumpetButton->IsHeld();
+  if (held && !hornOn) OnTrumpet();
+  if (!held && std::exchange(hornOn, false)) hornAudio->FadeOut(kHornRelease);
+}
+
 void CarMachineCtrl::OnEngineStart() { controller->ToggleEngine(); }
 
 void CarMachineCtrl::OnNextAudio() {

@@ -55,6 +55,7 @@ class CarMachineCtrl : public engine::Component, public engine::CollisionListene
   void BackFreash() { ShowBlink(backFlashType, !backLightIsOn); }
   void OnCarLight();
   void OnSwper();
+  /// Sounds the horn, which goes on while the horn button is held.
   void OnTrumpet();
   void OnEngineStart();
   void OnNextAudio();
@@ -73,6 +74,7 @@ class CarMachineCtrl : public engine::Component, public engine::CollisionListene
   void ShowHeadlights();
   void ShowGearAndBrake();
   void PlaySignalAndBrakeSounds();
+  void SoundHorn();
   void ShowGauges();
   void TurnSteeringWheel();
   void CountTrip();
@@ -83,8 +85,9 @@ class CarMachineCtrl : public engine::Component, public engine::CollisionListene
   bool swperOn = false;
   int carLightState = 0;  ///< off, low beam, high beam
   bool canBreak = false;  ///< the brakes will hiss at the next stop
+  bool hornOn = false;
   float nowWheelAngle = 0;
-  engine::Ref<engine::AudioSource> flashAudio, breakAudio;
+  engine::Ref<engine::AudioSource> flashAudio, breakAudio, hornAudio;
   engine::Ref<engine::CarController> controller;
   engine::Ref<engine::RigidBody> rigidBody;
   engine::Ref<CarControlUI> ctrlui;

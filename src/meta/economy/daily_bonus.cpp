@@ -102,7 +102,6 @@ void DailyBonusControl::OnFirstFrame() {
 }
 
 void DailyBonusControl::CheckIsNewDay() {
-  shownDay_ = Today();
   const int lastClaim = Prefs().GetInt(NowDay);
   if (lastClaim == Today() || Prefs().GetInt(kAdvancedKey) == Today()) return;
   Prefs().SetInt(kAdvancedKey, Today());
@@ -149,8 +148,7 @@ void DailyBonusControl::CompleteClaim() {
   const bool normal = *std::exchange(pendingIsNormal_, std::nullopt);
   dayList.at(TodaysEntry())->InvokeRewardEvent(normal, !normal);
   Prefs().SetInt(normal ? HasGotReward : HasGotADsReward, 1);
-  // A claim made after midnight on the panel of the day before counts for that day, so today's are still due.
-  Prefs().SetInt(NowDay, shownDay_ > 0 ? shownDay_ : Today());
+  Prefs().SetInt(NowDay, Today());
   FreshDayState();
   shell::Hub()->PostNotification(this, "FreshCheckState");
   OnGetReward().Raise();

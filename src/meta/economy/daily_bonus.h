@@ -65,7 +65,7 @@ class DailyBonusControl : public engine::Component {
   engine::Ref<services::RewardWatchAdButtonItem> watchAdToGetMoreReward;
   engine::Ref<engine::Button> getRewardButton;
   // Preference keys.
-  std::string NowDay = "NowDay";  ///< the day whose entry was claimed last
+  std::string NowDay = "NowDay";  ///< the day of the year of the last claim
   std::string DayNumber = "DayNumber";
   std::string HasGotReward = "HasGotReward";
   std::string HasGotADsReward = "HasGotADsReward";
@@ -97,7 +97,6 @@ class DailyBonusControl : public engine::Component {
   void CompleteClaim();
 
   std::optional<bool> pendingIsNormal_;  ///< set from a claim until it is paid
-  int shownDay_ = 0;                     ///< the day whose entry the panel offers; it may end while open
 };
 
 }  // namespace meta

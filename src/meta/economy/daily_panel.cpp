@@ -39,18 +39,18 @@ void DayLayoutMove::OnFirstFrame() {
 }
 
 void DayLayoutMove::OnFrame() {
-  if (AlwaysUpdatePosition) SetX(TargetX());
+  if (AlwaysUpdatePosition) SetX(TargetX(LayoutRootX));
 }
 
-float DayLayoutMove::TargetX() const {
+float DayLayoutMove::TargetX(float rootX) const {
   const int Daynumber = std::max(dailyBonusControl->TodaysEntry(), showNumber / 2);
   const float entryX = dailyBonusControl->dayList.at(Daynumber)->object->Offset().x;
-  return offset_XX + LayoutRootX - (entryX - horizontalLayoutGroup->padding.left);
+  return offset_XX + rootX - (entryX - horizontalLayoutGroup->padding.left);
 }
 
 void DayLayoutMove::FreshPosition() {
   if (showNumber < std::ssize(dailyBonusControl->dayList)) {
-    Run(Glide(TargetX()));
+    Run(Glide(TargetX(LayoutRoot->AnchoredPosition().x)));
   } else if (const auto view = object->GetInChildren<engine::ScrollView>()) {
     view->SetEnabled(false);
   }

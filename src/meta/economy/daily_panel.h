@@ -38,7 +38,8 @@ class DayLayoutMove : public engine::Component {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
-  float TargetX() const;
+  /// Where the root goes to bring today's entry into view, from the root's x given.
+  float TargetX(float rootX) const;
   void SetX(float x) const { LayoutRoot->SetAnchoredPosition({x, LayoutRoot->AnchoredPosition().y}); }
   engine::Routine Glide(float target);
 

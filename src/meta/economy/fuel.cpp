@@ -53,10 +53,18 @@ void OilAdder::OnFirstFrame() {
   Run(Burn());
 }
 
+// Outside the driving scene and below a full tank, the units that fell due are added. Elsewhere a stamp that
+// falls due only starts a new interval: nothing is owed for the time spent driving or full.
 void OilAdder::OnFrame() {
-  AddPlayerLife(static_cast<float>(timer_.TakeDueUnits()));
-  remainAddoilTime = (Player()->MaxOil - Player()->gameOil) * oneLifeWaitTime +
-                     (CanUpdateOil() ? timer_.SecondsToNext() : 0);
+  const bool refilling = CanUpdateOil();
+  const RefillTimer::Due due = timer_.TakeDueUnits();
+  if (refilling) AddPlayerLife(static_cast<float>(due.units));
+  const float toFull = (Player()->MaxOil - Player()->gameOil) * oneLifeWaitTime;
+  if (!refilling) {
+    remainAddoilTime = toFull;
+  } else if (!due.late) {
+    remainAddoilTime = due.wait + toFull;
+  }
 }
 
 engine::Routine OilAdder::Burn() {

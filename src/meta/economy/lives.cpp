@@ -42,6 +42,12 @@ void PPAdder::OnFirstFrame() {
   engine::Prefs().SetInt(kLivesKey, Player()->gamePP);
 }
 
+void PPAdder::OnFrame() {
+  const RefillTimer::Due due = timer_.TakeDueUnits();
+  AddPlayerLife(due.units);
+  if (!due.late) nowLifeWaitTime_ = due.wait;
+}
+
 void LifeSlider::OnFirstFrame() {
   shell::Hub()->AddObserver(this, "OnBuy");
   PPAdder::GetSington();  // also with full lives: it is what stores their number

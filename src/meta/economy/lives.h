@@ -15,19 +15,21 @@ class PPAdder : public services::SDKComponent {
   static bool IsFull();
   static void AddPlayerLife(int lives);
   static void DecreasePLayerLife();
-  /// Seconds until the next life.
-  float nowLifeWaitTime() const { return timer_.SecondsToNext(); }
+  /// Seconds until the next life: 0 or a little less on the frame that gives one.
+  float nowLifeWaitTime() const { return nowLifeWaitTime_; }
 
  private:
   void OnFirstFrame() override;
-  void OnFrame() override { AddPlayerLife(timer_.TakeDueUnits()); }
+  void OnFrame() override;
 
   RefillTimer timer_{"fristStart_Life", "lastRemainTime"};
+  float nowLifeWaitTime_ = 0;
 };
 
 /// The dialog that offers a life for a video.
 class PPAdderCanvas : public RefillDialog {
   bool IsFull() const override { return PPAdder::playerLife() > 9; }
+  bool CountsDown() const override { return !PPAdder::IsFull(); }
   float SecondsLeft() const override { return PPAdder::GetSington()->nowLifeWaitTime(); }
   void Refill() override { PPAdder::AddPlayerLife(1); }
 };

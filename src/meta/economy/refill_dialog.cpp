@@ -21,7 +21,7 @@ void RefillDialog::OnFirstFrame() {
 }
 
 void RefillDialog::OnFrame() {
-  remainTime_OneLife->text = shell::CountdownText(IsFull() ? 0 : SecondsLeft());
+  remainTime_OneLife->text = shell::CountdownText(CountsDown() ? SecondsLeft() : 0);
 }
 
 void RefillDialog::OnClickWatchVideo(const engine::Ref<services::RewardWatchAdButton>& button) {

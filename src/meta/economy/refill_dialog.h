@@ -21,6 +21,8 @@ class RefillDialog : public services::SDKComponent {
 
  private:
   virtual bool IsFull() const = 0;
+  /// The dialog shows the time left while this holds, and 0 otherwise.
+  virtual bool CountsDown() const { return !IsFull(); }
   virtual float SecondsLeft() const = 0;
   virtual void Refill() = 0;
   void OnFrame() override;

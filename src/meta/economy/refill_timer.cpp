@@ -15,12 +15,13 @@ bool RefillTimer::Start(float secondsForOne) {
   return true;
 }
 
-int RefillTimer::TakeDueUnits() {
+RefillTimer::Due RefillTimer::TakeDueUnits() {
   const double ahead = shell::LoadDueStamp(stampKey_, interval_) - shell::StampNow();
-  secondsToNext_ = ahead > 0 ? static_cast<float>(ahead) : interval_;
-  if (ahead > 0) return 0;
+  Due due{.wait = static_cast<float>(ahead), .late = ahead < -interval_};
+  if (ahead > 0) return due;
   shell::Restamp(stampKey_, interval_);
-  return static_cast<int>(std::clamp(-ahead / interval_, 1.0, 1e6));
+  due.units = static_cast<int>(std::clamp(-ahead / interval_, 1.0, 1e6));
+  return due;
 }
 
 }  // namespace meta

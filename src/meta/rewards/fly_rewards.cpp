@@ -15,7 +15,8 @@ COMPONENT(FlyRewards, engine::Component,
 COMPONENT(FlyRewardsDemo, engine::Component, FIELDS(FlyRewardsAciton, oilRewardText, oilRewarAnim),
           METHODS(AddoilPercent));
 COMPONENT(ButtonScaleTween_FlyReward, engine::Component,
-          FIELDS(onlyOnClickEvent, isRelative, scaleTarget, tweenTime, ease, oldScale, animRoot));
+          FIELDS(onlyOnClickEvent, isRelative, hasCaculateScaleValue, scaleTarget, tweenTime, ease, oldScale,
+                 animRoot));
 
 int FlyRewards::GetRandomActionIndex() const {
   float total = 0;
@@ -73,7 +74,11 @@ void FlyRewardsDemo::ShowDialogTip(const std::string& info, std::function<void()
 
 void ButtonScaleTween_FlyReward::OnFirstFrame() {
   if (!animRoot) animRoot = object;
-  if (!isRelative) return;
+}
+
+// Taken at the first press, not before: the button may be scaled by then, as the flying gift is.
+void ButtonScaleTween_FlyReward::CaculateScaleValue() {
+  if (!isRelative || std::exchange(hasCaculateScaleValue, true)) return;
   scaleTarget *= animRoot->LocalScale() / oldScale;
   oldScale = animRoot->LocalScale();
 }
@@ -84,12 +89,15 @@ tween::Tween ButtonScaleTween_FlyReward::ScaleTo(engine::Vec3 scale) const {
 }
 
 void ButtonScaleTween_FlyReward::OnPointerDown(const engine::PointerEvent&) {
+  CaculateScaleValue();
   if (onlyOnClickEvent) animRoot->SetLocalScale(oldScale);
   ScaleTo(scaleTarget).Loops(onlyOnClickEvent ? 2 : 1, tween::LoopType::Yoyo);
 }
 
 void ButtonScaleTween_FlyReward::OnPointerUp(const engine::PointerEvent&) {
-  if (!onlyOnClickEvent && animRoot) ScaleTo(oldScale);
+  if (onlyOnClickEvent || !animRoot) return;
+  CaculateScaleValue();
+  ScaleTo(oldScale);
 }
 
 }  // namespace meta

@@ -62,7 +62,8 @@ class ButtonScaleTween_FlyReward : public engine::Component,
                                    public engine::HoverListener {
  public:
   bool onlyOnClickEvent = false;
-  bool isRelative = true;
+  bool isRelative = true;  ///< the press scales by `scaleTarget` from the scale of the first press
+  bool hasCaculateScaleValue = false;
   engine::Vec3 scaleTarget{1.1f};
   float tweenTime = 0.3f;
   tween::Ease ease = tween::Ease::OutExpo;
@@ -75,6 +76,7 @@ class ButtonScaleTween_FlyReward : public engine::Component,
 
  private:
   void OnFirstFrame() override;
+  void CaculateScaleValue();
   tween::Tween ScaleTo(engine::Vec3 scale) const;
 };
 

@@ -89,15 +89,6 @@ std::string CheckCachesDirFileExitPath(const std::string& fileName) {
   return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, missing)) ? path : "";
 }
 
-std::string ReadFileFromCachesDir(const std::string& fileName) {
-  const std::string path = CheckCachesDirFileExitPath(fileName);
-  std::string bytes;
-  PromotDebug::Guard("CheckCachesDirFileExit Error:", [&] {
-    if (!path.empty() && std::filesystem::file_size(path) <= kMaxFileBytes) bytes = files::Read(path);
-  });
-  return bytes;
-}
-
 std::string SaveFileToCachesDir(const std::string& fileName, std::string_view bytes, bool overwrite) {
   const std::string path = GetCacheFullPath(fileName);
   if (path.empty()) {

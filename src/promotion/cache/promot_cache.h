@@ -24,7 +24,6 @@ inline bool CheckCachesDirFileExit(const std::string& fileName) {
   return !CheckCachesDirFileExitPath(fileName).empty();
 }
 
-std::string ReadFileFromCachesDir(const std::string& fileName);
 /// Gives the full path.
 std::string SaveFileToCachesDir(const std::string& fileName, std::string_view bytes, bool overwrite);
 /// Keeps so many of the newest short videos and other media. A limit of 0 or less keeps all.

@@ -12,10 +12,17 @@ ENUM(PromotResourceInfoLoaderState, None, InRequesting, Success, Failed, DelayIn
 
 using State = PromotResourceInfoLoaderState;
 
-bool PromotResourceInfoLoader::CheckMd5(const std::string& bytes, const std::string& md5) {
-  const std::string actual = engine::Md5Hex(bytes);
+namespace {
+
+bool SameMd5(const std::string& actual, const std::string& md5) {
   if (actual != md5) PromotDebug::LogWarning(fmt::format("FileMD5:{0}, current md5 {1}", md5, actual));
   return actual == md5;
+}
+
+}  // namespace
+
+bool PromotResourceInfoLoader::CheckMd5(const std::string& bytes, const std::string& md5) {
+  return SameMd5(engine::Md5Hex(bytes), md5);
 }
 
 std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
@@ -45,10 +52,12 @@ void PromotResourceInfoLoader::ResetInfo(const PromotResponseResourceInfo& resou
   *this = PromotResourceInfoLoader(resource);
 }
 
-bool PromotResourceInfoLoader::LoadFromCache() {
-  if (cachedFileIsDamaged_) return false;
-  std::string bytes = PromotCache::ReadFileFromCachesDir(resourceInfo.GetCacheFileName());
-  if (bytes.empty() || !Matches(bytes)) return false;
+std::string PromotResourceInfoLoader::CachedFileToRead() const {
+  return cachedFileIsDamaged_ ? "" : GetCachesDirFilePath();
+}
+
+bool PromotResourceInfoLoader::TakeCachedData(std::string bytes, const std::string& md5) {
+  if (bytes.empty() || !(resourceInfo.md5.empty() || SameMd5(md5, resourceInfo.md5))) return false;
   data = std::move(bytes);
   state = State::Success;
   return true;

@@ -34,8 +34,10 @@ class PromotResourceInfoLoader {
 
   /// Starts over with a medium that has changed.
   void ResetInfo(const PromotResponseResourceInfo& resource);
-  /// Succeeds with the cached file, unless that is missing, damaged or outdated.
-  bool LoadFromCache();
+  /// The cached file to read in place of a download: "" when there is none, or it has proved damaged.
+  std::string CachedFileToRead() const;
+  /// Succeeds with the cached file's bytes, unless they are empty or outdated. `md5` is their digest.
+  bool TakeCachedData(std::string bytes, const std::string& md5);
   /// Succeeds with downloaded bytes and caches them, or fails when they are empty or not the medium's.
   void SetData(const std::string& bytes);
 

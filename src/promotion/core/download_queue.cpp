@@ -1,9 +1,11 @@
 #include "promotion/core/download_queue.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/lists.h"
 #include "engine/net/fetch.h"
+#include "promotion/cache/cached_read.h"
 #include "promotion/cache/promot_cache.h"
 #include "promotion/core/promot_system_managers.h"
 
@@ -83,11 +85,19 @@ engine::Routine DownloadQueue::LoadResourceDatas(LoaderPtr loader, float delay) 
   co_await engine::NextFrame();  // even a cached medium never arrives inside the call that asks for it
 
   bool expired = false;
-  while (!loader->LoadFromCache()) {
+  for (;;) {
     loader->state = State::InRequesting;
+    if (const std::string cached = loader->CachedFileToRead(); !cached.empty()) {
+      CachedRead read(cached, !loader->resourceInfo.md5.empty());
+      ++cachedReadsUnderWay_;  // and one less however the wait ends, also when the routine is stopped
+      const std::unique_ptr<int, void (*)(int*)> counted(&cachedReadsUnderWay_, [](int* count) { --*count; });
+      co_await engine::Until([&read] { return read.Finished(); });
+      if (loader->state == State::None) continue;  // the medium has changed meanwhile
+      if (loader->TakeCachedData(read.TakeBytes(), read.Md5())) break;
+    }
     engine::Fetch download(DownloadOf(loader->resourceInfo));
     co_await download.Done();
-    if (loader->state == State::None) continue;  // the medium has changed meanwhile
+    if (loader->state == State::None) continue;
     expired = CheckExpireResourceUrl(download.Reply());
     loader->SetData(download.Reply().error.empty() ? download.Reply().body : "");
     break;

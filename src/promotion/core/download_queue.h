@@ -27,6 +27,9 @@ class DownloadQueue {
   /// Tries a failed download again after a pause.
   void StartReLoadFailResourceDatas(const LoaderPtr& loader);
 
+  /// Cached files that are being read and checked beside the frames.
+  int CachedReadsUnderWay() const { return cachedReadsUnderWay_; }
+
   /// Forgets the downloads that were stopped; with `forceClearAll` the finished ones too.
   void Reset(bool forceClearAll);
 
@@ -44,6 +47,7 @@ class DownloadQueue {
   std::deque<LoaderPtr> inRequestingInfoLoaderList;
   std::deque<LoaderPtr> waitingInfoLoaderList;  ///< failed ones lie here until someone asks for them
   std::vector<LoaderPtr> expiresUrlInfoLoaderList;
+  int cachedReadsUnderWay_ = 0;
 };
 
 }  // namespace PromotSystem

@@ -45,6 +45,8 @@ void GamePages::Reset() {
   unPromotGamesCurrentPage = 1;
   unPromotGamesPageElementCount = -1;
   stalled_ = false;
+  followingPages_ = 0;
+  nextPageDue_ = false;  // the manager has stopped the wait
   for (Requests* requests : {&cacheGetPromotGameInfosCallbacks, &cacheGetUnPromotGameInfosCallbacks}) {
     for (const GameInfoRequestPtr& request : std::exchange(*requests, {})) request->state = State::Failed;
   }
@@ -81,7 +83,27 @@ void GamePages::RequestUnPromotListSuccess(int page,
   const bool keptAny = TakeIn(ShareGames(resultUnPromotGames.games));
   InvokeUnPromotGameInfosCallback();
   PromotOfferWallList::CheckUpdateErrorRewardValue();
-  if (!keptAny || !cacheGetUnPromotGameInfosCallbacks.empty()) RequestUnPromotListFromServer();
+  if (!keptAny || !cacheGetUnPromotGameInfosCallbacks.empty()) RequestFollowingPage();
+}
+
+void GamePages::RequestFollowingPage() {
+  if (HasReachUnPromotListEnd()) return RequestUnPromotListFromServer();  // which says so
+  if (nextPageDue_) return;
+  if (followingPages_ == kMaxFollowingPages) {
+    PromotDebug::LogWarning(fmt::format("RequestUnPromotListFromServer: {} pages in a row, until a view asks",
+                                        kMaxFollowingPages));
+    InvokePromotGameInfosCallback(true);
+    return InvokeUnPromotGameInfosCallback(true);
+  }
+  ++followingPages_;
+  nextPageDue_ = true;
+  manager_.Run(RequestUnPromotListLater());
+}
+
+engine::Routine GamePages::RequestUnPromotListLater() {
+  co_await engine::UnscaledSeconds(kNextPageDelay);
+  nextPageDue_ = false;
+  RequestUnPromotListFromServer();
 }
 
 bool GamePages::TakeIn(GameList page) {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "promotion/core/promot_system_managers.h"
 #include "promotion/net/json_custom.h"
 #include "promotion/net/promot_debug.h"
@@ -13,6 +11,7 @@ namespace PromotSystem {
 void Replacements::Reset() {
   promotGames_Installed.clear();
   promotGames_Addition.clear();
+  mediaRequestsUnderWay_ = 0;  // the manager has stopped them
 }
 
 bool Replacements::ChooseFrom(GameList& page) {
@@ -37,27 +36,27 @@ void Replacements::RequestAdditionResourceFromServer(const GameList& chosen) {
   for (const GamePtr& game : chosen) {
     wanted.push_back({game->game_id, JsonCustom::EnumIntToString(manager_.promotListResourceTypes)});
   }
-  const auto success = [this, chosen](const PromotResponseBodyPromotResources& reply) {
+  const auto success = [this](const PromotResponseBodyPromotResources& reply) {
+    --mediaRequestsUnderWay_;
     PromotDebug::Guard("RequestAdditionResourceSuccess exception:",
-                       [&] { RequestAdditionResourceSuccess(reply, chosen); });
+                       [&] { RequestAdditionResourceSuccess(reply); });
   };
-  manager_.Run(manager_.server.RequestGamePromotResources(
-      wanted, {success, std::bind_front(&Replacements::RequestAdditionResourceFail, this)}));
+  const auto failure = [this](const std::string& failInfo) {
+    --mediaRequestsUnderWay_;
+    RequestAdditionResourceFail(failInfo);
+  };
+  ++mediaRequestsUnderWay_;
+  manager_.Run(manager_.server.RequestGamePromotResources(wanted, {success, failure}));
 }
 
-void Replacements::RequestAdditionResourceSuccess(const PromotResponseBodyPromotResources& AdditionGames,
-                                                  const GameList& chosen) {
+void Replacements::RequestAdditionResourceSuccess(const PromotResponseBodyPromotResources& AdditionGames) {
   PromotDebug::PrintMessage(
       fmt::format("RequestAdditionResourceSuccess: result count {} old Promot Game Count {}",
                   AdditionGames.results.size(), manager_.games.promotGames.size()));
   for (const PromotResponseGameIDResource& media : AdditionGames.results) {
     PromotDebug::Guard("Error Deal Addition Game Id:" + media.game_id + "->", [&] { Promote(media); });
   }
-  // A game that the reply leaves out has no media either; kept back, it would wait for ever.
-  for (const GamePtr& game : chosen) {
-    const auto left = std::ranges::find(promotGames_Addition, game);
-    if (left != promotGames_Addition.end()) GiveBack(static_cast<int>(left - promotGames_Addition.begin()));
-  }
+  // A chosen game that the reply leaves out keeps its place, and its installed game stays unreplaced.
   manager_.games.FreshResourceReadyGameList(true);
   const bool failed = manager_.games.promotGames.empty();
   manager_.pages.InvokePromotGameInfosCallback(failed);

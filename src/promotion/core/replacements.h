@@ -17,13 +17,13 @@ class Replacements {
 
   /// Takes the games it needs off the head of a page and asks for their media. False when it took none.
   bool ChooseFrom(GameList& page);
-  bool IsFetching() const { return !promotGames_Addition.empty(); }
+  /// Whether media for replacements have been asked for and not yet answered.
+  bool IsFetching() const { return mediaRequestsUnderWay_ > 0; }
   void Reset();
 
  private:
   void RequestAdditionResourceFromServer(const GameList& chosen);
-  void RequestAdditionResourceSuccess(const PromotResponseBodyPromotResources& AdditionGames,
-                                      const GameList& chosen);
+  void RequestAdditionResourceSuccess(const PromotResponseBodyPromotResources& AdditionGames);
   void RequestAdditionResourceFail(const std::string& failInfo);
   void Promote(const PromotResponseGameIDResource& media);
   /// The game at the index goes back among the others, and its installed game is no longer replaced.
@@ -33,6 +33,7 @@ class Replacements {
 
   PromotSystemManagers& manager_;
   GameList promotGames_Addition;  ///< each replaces the installed game at the same index
+  int mediaRequestsUnderWay_ = 0;
 };
 
 }  // namespace PromotSystem

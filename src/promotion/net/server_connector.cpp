@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <cstddef>
 
 #include "engine/core/clock.h"
 #include "engine/net/fetch.h"
@@ -22,8 +22,9 @@ namespace {
 using JsonCustom::ToJson;
 
 constexpr std::string_view kSuccessCode = "0000";
-// Replies are read within a frame. This many commas are some 200 games with five media each.
-constexpr int kMaxReplyCommas = 10'000;
+// A longer reply fails as a transport error. A thousand games, each with five media behind long signed
+// addresses, come to under 3 MiB. The reply is read within one frame.
+constexpr std::size_t kMaxReplyBytes = 4 << 20;
 
 const PromotionSettings& Settings() { return engine::RunState<PromotionSettings>(); }
 
@@ -64,8 +65,7 @@ template <class Reply>
 void HandleReply(const std::string& path, const std::string& body, const engine::WebReply& web,
                  const Callbacks<Reply>& then) {
   if (!web.error.empty()) return Fail(then, "www.Error:" + web.error + " www.Text " + web.body);
-  std::optional<Reply> reply;
-  if (std::ranges::count(web.body, ',') <= kMaxReplyCommas) reply = JsonCustom::ToObject<Reply>(web.body);
+  std::optional<Reply> reply = JsonCustom::ToObject<Reply>(web.body);
   if (!reply || reply->code != kSuccessCode) {
     PromotDebug::LogError(fmt::format(
         "Fail Request:\n json:({0}). \nignoreSSLCertificate:({1}). \n error:({2}). \n Text:({3})\n", body,
@@ -92,7 +92,10 @@ engine::Routine ServerConnector::Connect(const char* path, std::string body, Cal
     _inActioning = true;
   }
   const std::string signedPath = SignConnectUrl(path, body);
-  engine::Fetch fetch({.url = BaseAddress() + signedPath, .json = body, .caFile = Settings().ca_file});
+  engine::Fetch fetch({.url = BaseAddress() + signedPath,
+                       .json = body,
+                       .caFile = Settings().ca_file,
+                       .maxBytes = kMaxReplyBytes});
   co_await fetch.Done();
   if (guarded == Guarded::Yes) _inActioning = false;
   PromotDebug::Guard("Connect " + signedPath + ", Exception:",

@@ -40,6 +40,12 @@ bool AskDevice(PromotPlatformType platform, const std::string& gameUrl) {
   return true;
 }
 
+/// The link in the form that suits the platform.
+std::string MarketAddress(const std::string& url, PromotPlatformType platform) {
+  const auto keys = PromotUrlKeys::GetPromotUrlKeys(platform);
+  return keys ? keys->CheckTargetUrl(url, IsDesktop()) : url;
+}
+
 }  // namespace
 
 bool IsDesktop() { return engine::TheDevice().system == System::Desktop; }
@@ -54,9 +60,14 @@ bool OpenMarketPage(const std::string& url) {
   return !OpenMarketPage(url, GetTargetPromotPlatform()).empty();
 }
 
+bool CanOpenMarketPage(const std::string& url) {
+  const std::string scheme = engine::SchemeOf(MarketAddress(url, GetTargetPromotPlatform()));
+  const bool web = scheme == "http" || scheme == "https";
+  return web || (!IsDesktop() && (scheme == "market" || scheme == "itms"));
+}
+
 std::string OpenMarketPage(const std::string& url, PromotPlatformType platform) {
-  const auto keys = PromotUrlKeys::GetPromotUrlKeys(platform);
-  const std::string address = keys ? keys->CheckTargetUrl(url, IsDesktop()) : url;
+  const std::string address = MarketAddress(url, platform);
   if (address.empty()) return "";
   PromotDebug::Log(address);
   return engine::TheDevice().OpenAddress(address) ? address : "";

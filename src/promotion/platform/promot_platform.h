@@ -15,6 +15,9 @@ PromotPlatformType GetTargetPromotPlatform();
 
 /// Opens a store link in the form that suits the platform. False when nothing was opened.
 bool OpenMarketPage(const std::string& url);
+/// Whether something here opens that link: a phone's store app, or a browser for a web page. A desktop has no
+/// store app, so a store link opens there only as a web page, when the settings name the store's web host.
+bool CanOpenMarketPage(const std::string& url);
 /// Gives the address that was opened, or "".
 std::string OpenMarketPage(const std::string& url, PromotPlatformType platform);
 /// "" for a platform without a store.

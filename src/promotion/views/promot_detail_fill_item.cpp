@@ -30,7 +30,9 @@ void ShowOneAtRandom(const Objects& choices) {
 
 void PromotDetailFillItem::FillInfo(GamePtr game) {
   gameInfo = std::move(game);
-  if (!gameInfo || (gameInfo->game_id.empty() && gameInfo->name.empty())) {
+  if (!HoldsGame()) {
+    // The card still shows the game before, which must not be reported under this record.
+    waitForSendDisplayAction = nullptr;
     return PromotDebug::LogError("Null Game Info", this);
   }
   GetInfoLoaders();
@@ -101,6 +103,8 @@ void PromotDetailFillItem::OnFrame() {
 
 void PromotDetailFillItem::SendDisplayedPromotEvent(bool checkSendCondition) {
   if (inScreenChecker) inScreenChecker->ResetCheckInScreen();
+  waitForSendDisplayAction = nullptr;
+  if (!HoldsGame()) return;
   waitForSendDisplayAction = [this, checkSendCondition] {
     PromotSystemManagers::Instance()->statistics.AddDisplayedEvent(Shown(), checkSendCondition);
   };
@@ -112,11 +116,15 @@ void PromotDetailFillItem::CheckWaitForSendDisplayAction() {
 }
 
 void PromotDetailFillItem::SendClickPromotEvent() {
-  PromotSystemManagers::Instance()->statistics.AddClickEvent(Shown());
+  if (HoldsGame()) PromotSystemManagers::Instance()->statistics.AddClickEvent(Shown());
 }
 
 void PromotDetailFillItem::OpenPromotItem() {
-  if (gameInfo) PromotPlatform::OpenMarketPage(gameInfo->url);
+  if (HoldsGame()) PromotPlatform::OpenMarketPage(gameInfo->url);
+}
+
+bool PromotDetailFillItem::HoldsGame() const {
+  return gameInfo && !(gameInfo->game_id.empty() && gameInfo->name.empty());
 }
 
 ShownCard PromotDetailFillItem::Shown() const {

@@ -37,6 +37,9 @@ class PromotDetailFillItem : public engine::Component {
   GamePtr gameInfo;
   std::vector<std::string> resource_ids;  ///< the media that impressions and clicks name
 
+  /// False for no record, and for one with neither an id nor a name, which is seen and tapped as no game.
+  bool HoldsGame() const;
+
   engine::Ref<engine::Rect> rectTransform() const { return Get<engine::Rect>(); }
 
   void FillInfo(GamePtr game);

@@ -1,5 +1,7 @@
 #include "promotion/views/promot_video_player.h"
 
+#include <filesystem>
+
 #include "engine/core/core.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
@@ -24,6 +26,7 @@ using engine::Vec2;
 namespace {
 
 namespace files = engine::files;
+namespace fs = std::filesystem;
 using AspectAdjustType = PromotVideoAspectAdjust::AspectAdjustType;
 
 std::string InnerCacheFolder() { return PromotCache::SelfCacheDir() + "cachePromot/"; }
@@ -31,6 +34,15 @@ std::string InnerCacheFolder() { return PromotCache::SelfCacheDir() + "cacheProm
 bool IsInOwnFolder(const std::string& path) {
   return path.starts_with(PromotCache::SelfCacheDir()) ||
          path.starts_with(engine::TheDevice().StreamingFolder().string());
+}
+
+/// Another app may have replaced the shared file under the same name since it was copied.
+bool IsStaleCopy(const std::string& originPath, const std::string& copyPath) {
+  if (!files::Exists(copyPath)) return true;
+  std::error_code error;
+  const bool differs = fs::file_size(originPath, error) != fs::file_size(copyPath, error) ||
+                       fs::last_write_time(originPath, error) > fs::last_write_time(copyPath, error);
+  return differs || error;
 }
 
 engine::Ref<engine::AudioSource> SoundOf(const engine::Ref<engine::VideoPlayer>& player) {
@@ -86,23 +98,30 @@ std::string PromotVideoPlayer::GetInnerCacheFilePath(const std::string& originPa
 }
 
 std::string PromotVideoPlayer::CheckCopyVideoFile(const std::string& originPath) {
-  if (!files::Exists(originPath)) return originPath;
+  return CopyVideoFile(originPath).path;
+}
+
+PromotVideoPlayer::OwnCopy PromotVideoPlayer::CopyVideoFile(const std::string& originPath) {
+  if (!files::Exists(originPath)) return {originPath};
   const std::string innerPath = GetInnerCacheFilePath(originPath);
   try {
     files::CreateFolder(InnerCacheFolder());
-    if (!files::Exists(innerPath)) files::Copy(originPath, innerPath);  // never seen half written
-    return innerPath;
+    if (!IsStaleCopy(originPath, innerPath)) return {innerPath};
+    files::Copy(originPath, innerPath);  // never seen half written
+    return {innerPath, true};
   } catch (const files::Error& failure) {
     PromotDebug::LogError("PromotCache --> Copy File from " + originPath + " To InnerCache :" + innerPath +
                           " Error. -> " + failure.what());
-    return originPath;
+    return {originPath};
   }
 }
 
 void PromotVideoPlayer::SetVideoFilePath(const std::string& path) {
-  videoFilePath = CheckCopyVideoFile(path);
+  const OwnCopy copy = CopyVideoFile(path);
+  videoFilePath = copy.path;
   if (!videoFilePath.empty() && !IsInOwnFolder(videoFilePath))
     videoFilePath.insert(0, PromotCache::filePathHead);
+  if (copy.renewed && videoCtrl) videoCtrl->Stop();  // else it would go on with the copy before
   PlayVideo();
 }
 

@@ -42,6 +42,13 @@ class PromotVideoPlayer : public engine::Component {
   void PlayVideo();
 
  private:
+  struct OwnCopy {
+    std::string path;
+    bool renewed = false;  ///< the copy was made just now
+  };
+
+  /// Copies again when the original has changed since.
+  static OwnCopy CopyVideoFile(const std::string& originPath);
   void OnCreated() override { CheckAndInitVideoCtrl(); }
   void OnEnabled() override { FreshState(); }
   void OnFrame() override { FreshState(); }

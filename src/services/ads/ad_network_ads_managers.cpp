@@ -150,7 +150,9 @@ void AdNetworkAdsManagers::DestroyBannerAd() {
 }
 
 void AdNetworkAdsManagers::LockBanner(const ObjectRef& holder) {
-  std::vector<ObjectRef>& holders = Instance()->LiveHolders();
+  const Ref<AdNetworkAdsManagers> self = Instance();
+  if (!self) return;
+  std::vector<ObjectRef>& holders = self->LiveHolders();
   if (engine::Holds(holders, holder)) return;
   TheAdNetwork().HideBanner();
   holders.push_back(holder);

@@ -4,6 +4,7 @@
 
 #include "engine/core/core.h"
 #include "promotion/core/promot_system_managers.h"
+#include "promotion/platform/promot_platform.h"
 #include "promotion/views/promot_more_games_list.h"
 #include "services/ads/ad_network_ads_managers.h"
 #include "services/analytics/analytics_event.h"
@@ -107,6 +108,15 @@ void SDKManager::GoToPublisherPage() {
   PromotSystemManagers::Instance()->views.OpenPromotMoreGames(/*isPublisher=*/true);
 }
 
+bool SDKManager::CanOpenMoreGames(bool publisherPageFlag) {
+  if (!publisherPageFlag && PromotSystemManagers::Instance()->games.hasLoadPromotGameList())
+    return Flags().enablePromot();
+  const std::string& serversPage = Flags().promotFlag.account_url;
+  const bool fromServer = !serversPage.empty() && Flags().enablePromot();
+  return PromotSystem::PromotPlatform::CanOpenMarketPage(fromServer ? serversPage
+                                                                    : publisherInfos->PublisherPage());
+}
+
 void SDKManager::OpenTwitter() {
   AnalyticsEvent::LogEventName("OpenTwitterWebsite");
   publisherInfos->OpenTwitterWebsite();
@@ -121,6 +131,10 @@ void SDKManager::ShowGameRatePage() {
   if (Flags().promotFlag.game_url.empty()) return appInfos->ShowGameRatePage();
   appInfos->SetRatemeDisabled(true);
   PromotSystemManagers::Instance()->views.OpenGameMarketPage();
+}
+
+bool SDKManager::CanShowGameRatePage() {
+  return PromotSystem::PromotPlatform::CanOpenMarketPage(GetGameMarketUrl());
 }
 
 std::string SDKManager::GetGameMarketUrl() {

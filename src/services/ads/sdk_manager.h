@@ -96,9 +96,13 @@ class SDKManager : public engine::Component {
   void OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialogType, const std::string& keyWrod);
   void OpenGameList(MoreGameDialogType moreGameDialogType);
   void GoToPublisherPage();
+  /// Whether OpenMoreGames shows something on this device: the games, or a page.
+  bool CanOpenMoreGames(bool publisherPageFlag);
   void OpenTwitter();
   void OpenFacebook();
   void ShowGameRatePage();
+  /// Whether ShowGameRatePage opens the page on this device.
+  bool CanShowGameRatePage();
   std::string GetGameMarketUrl();
   bool IsRatemeDisabled() const;
   void ResetRateme();

@@ -23,7 +23,7 @@ std::string NameOrNull(const Ref<engine::Object>& object) { return object ? obje
 /// Decides between the two banners, taking or releasing the forcing placement's lock as it does.
 bool GivesWayToHouseBanner(const Ref<engine::Object>& special) {
   const SDKManager& ads = *SDKManager::Instance();
-  if (!ads.isCashBannerOpen || !Network()->IsWantShowShowBanner()) return false;
+  if (!ads.isCashBannerOpen || !Network() || !Network()->IsWantShowShowBanner()) return false;
   if (Network()->IsWaitingLoadingBanner()) return true;
   if (!special) return false;
   if (!IsHouseBannerReady() && ads.CheckIfEnableCashAd_Banner()) {
@@ -37,11 +37,11 @@ bool GivesWayToHouseBanner(const Ref<engine::Object>& special) {
 }  // namespace
 
 bool SDKManager::IsBannerAdReady() const {
-  return CheckIfEnableCashAd_Banner() && Network()->IsBannerAdReady();
+  return CheckIfEnableCashAd_Banner() && Network() && Network()->IsBannerAdReady();
 }
 
 bool SDKManager::IsBannerAdReady(const BannerShowOptions& options) const {
-  return CheckIfEnableCashAd_Banner() && Network()->IsBannerAdReady(options);
+  return CheckIfEnableCashAd_Banner() && Network() && Network()->IsBannerAdReady(options);
 }
 
 // A placement may close while the game quits, after the network's wrapper has gone.
@@ -54,7 +54,7 @@ void SDKManager::LoadBannerAd(const BannerShowOptions& options, bool hide) {
 
 void SDKManager::ShowBannerAd(const BannerShowOptions& options) {
   engine::LogInfo("ShowBanner : {}--> Time :{}", ToText(isCashBannerOpen), RealTime());
-  if (isCashBannerOpen) Network()->ShowBannerAd(options);
+  if (isCashBannerOpen && Network()) Network()->ShowBannerAd(options);
 }
 
 void SDKManager::HideBannerAd() {

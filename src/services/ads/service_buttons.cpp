@@ -4,6 +4,7 @@
 #include "promotion/views/promot_more_games_list.h"
 #include "services/ads/reward_buttons.h"
 #include "shell/ui/animations/ui_animation.h"
+#include "shell/ui/dialogs/info_windows_ctrl.h"
 #include "shell/ui/tweens/widget_tween.h"
 
 namespace services {
@@ -24,11 +25,26 @@ namespace {
 
 /// How long a looping animation runs before the shake.
 constexpr float kLoopSeconds = 0.5f;
+constexpr const char* kNoStore = "The store cannot be opened on this device.";
 
 }  // namespace
 
 void ReleaseButton::OnPointerUp(const engine::PointerEvent& event) {
   if (event.hit && event.hit->IsWithin(*object)) OnReleased();
+}
+
+void ReleaseButton::SayThereIsNoStore() {
+  shell::InfoWindowsCtrl::AddInfo(object, kNoStore, "", /*isTip=*/true);
+}
+
+void MoreGameButton::OnReleased() {
+  if (!SDKManager::Instance()->CanOpenMoreGames(showPublisherPage)) return SayThereIsNoStore();
+  OpenMoreGames(showPublisherPage, dialogType, analyticsKeyWord);
+}
+
+void RatemeButton::OnReleased() {
+  if (!SDKManager::Instance()->CanShowGameRatePage()) return SayThereIsNoStore();
+  ShowGameRatePage();
 }
 
 void MoreGameButton::ToggleActive(const engine::Ref<engine::Object>& target, bool flag) {

@@ -17,6 +17,10 @@ class ReleaseButton : public engine::Component, public engine::PressListener {
  public:
   void OnPointerUp(const engine::PointerEvent& event) override;
 
+ protected:
+  /// Tells the player that the store, which the button would open, is not to be had here.
+  void SayThereIsNoStore();
+
  private:
   virtual void OnReleased() = 0;
 };
@@ -38,7 +42,7 @@ class MoreGameButton : public ReleaseButton {
  private:
   void OnFirstFrame() override { OnFrame(); }
   void OnFrame() override;
-  void OnReleased() override { OpenMoreGames(showPublisherPage, dialogType, analyticsKeyWord); }
+  void OnReleased() override;
 };
 
 /// Draws the eye to a more-games button now and then, while the list is ready.
@@ -92,7 +96,7 @@ class RatemeButton : public ReleaseButton {
   static void ShowGameRatePage() { SDKManager::Instance()->ShowGameRatePage(); }
 
  private:
-  void OnReleased() override { ShowGameRatePage(); }
+  void OnReleased() override;
 };
 
 /// Shows whether an interstitial is ready. The content binds `ShowInterstitialAds` to its click.

@@ -1,6 +1,7 @@
 #include "services/analytics/analytics_sington.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/core.h"
 #include "engine/platform/settings.h"
@@ -47,20 +48,25 @@ void AnalyticsSington::Initialize() {
 }
 
 void AnalyticsSington::SendLater(engine::AnalyticsHit hit, float delay) {
-  held_.push_back({std::move(hit), engine::Time().unscaled + delay});
+  held_.push_back({std::move(hit), engine::Time().real + delay});
 }
 
 void AnalyticsSington::OnFrame() {
   if (!engine::Remembered<AnalyticsSington>()) engine::Remembered<AnalyticsSington>() = this;
-  SendDueBy(engine::Time().unscaled);
+  SendDueBy(engine::Time().real);
 }
 
 void AnalyticsSington::OnAppQuit() { SendDueBy(std::numeric_limits<double>::infinity()); }
 
+// Each leaves as soon as it is due, and those due together leave in the order in which they came.
 void AnalyticsSington::SendDueBy(double time) {
-  auto next = held_.begin();
-  for (; next != held_.end() && next->dueAt <= time; ++next) TheAnalytics().Send(next->hit);
-  held_.erase(held_.begin(), next);
+  for (HeldHit& held : std::exchange(held_, {})) {
+    if (held.dueAt <= time) {
+      TheAnalytics().Send(held.hit);
+    } else {
+      held_.push_back(std::move(held));
+    }
+  }
 }
 
 }  // namespace services

@@ -23,13 +23,13 @@ class AnalyticsSington : public engine::Component {
   static engine::Ref<AnalyticsSington> Sington();
   static bool hasInitialize() { return false; }
 
-  /// Sends after unscaled seconds, whatever becomes of the scene, or when the game quits.
+  /// Sends after real seconds, the warm-up's clock, whatever becomes of the scene, or when the game quits.
   void SendLater(engine::AnalyticsHit hit, float delay);
 
  private:
   struct HeldHit {
     engine::AnalyticsHit hit;
-    double dueAt;
+    double dueAt;  ///< real time
   };
 
   void OnFirstFrame() override;

@@ -38,8 +38,6 @@ class PublisherInfos : public engine::Component {
   void GoToPublisherPage() const;
   void OpenFacebookWebsite() const;
   void OpenTwitterWebsite() const;
-
- private:
   std::string PublisherPage() const;
 };
 

@@ -219,6 +219,31 @@ TEST_F(MixTest, TheGameIsQuietInTheBackgroundAndUnderAnAd) {
   EXPECT_FALSE(IsSilent());
 }
 
+TEST_F(MixTest, AFadeInRisesFromSilenceAndTurnsAFadeOutBackWithoutStartingAgain) {
+  // As Listen does, but without a frame: the level stays as it is while the device mixes.
+  const auto heard = [&] {
+    device.Mix(0.1f);
+    return Loudness(device.Mix(0.2f), 1, 2);
+  };
+  const float full = heard();
+  motor->Stop();
+  motor->FadeIn(1);
+  Frames();
+  EXPECT_LT(heard(), 1e-3f);
+  Seconds(0.5);
+  EXPECT_NEAR(heard() / full, 0.5f, 0.1f);
+  Seconds(0.6);
+  EXPECT_NEAR(heard() / full, 1, 0.1f);
+
+  motor->FadeOut(1);
+  Seconds(0.5);
+  motor->FadeIn(1);
+  Frames();
+  EXPECT_NEAR(heard() / full, 0.5f, 0.1f);
+  Seconds(0.6);
+  EXPECT_NEAR(heard() / full, 1, 0.1f);
+}
+
 TEST_F(MixTest, AVoiceEndsWithItsClipOrItsFade) {
   Sounds().Play("Button");
   motor->FadeOut(0.1f);

@@ -243,6 +243,35 @@ TEST_P(Bodies, AMeshCarriesBodiesCharactersAndRays) {
   EXPECT_NEAR(CastRay({-4, 9, 5}, -kUp).value().point.y, 0.5f, 0.001f);
 }
 
+// A wall of blocks laid end to end is one smooth face to what slides along it, yet its own ends still stop
+// what meets them. The sleds keep their heading, as a vehicle on its tyres does, so a corner leads into every
+// join.
+TEST_P(Bodies, SlidesAlongBlocksLaidEndToEndAndStopsAtTheEnd) {
+  Make(
+      "{at: [2.5, 0.6, -10], children: [{BoxCollider: {size: [1, 2, 1.5], friction: 0}, "
+      "repeat: {count: 40, step: [0, 0, 1.5]}}]}");
+  const auto sled = [&](Vec3 at, float heading) {
+    const Ref<Object> made =
+        Make(fmt::format("{{at: [{}, {}, {}], turn: {}, BoxCollider: {{size: [1, 1, 2], friction: 0}}, "
+                         "RigidBody: {{gravity: false, freezeRotation: [1, 1, 1]}}}}",
+                         at.x, at.y, at.z, heading));
+    made->Get<RigidBody>()->SetVelocity(made->Forward() * 8.f);
+    return made;
+  };
+  for (const float heading : {5.f, 15.f, 30.f}) {
+    SCOPED_TRACE(heading);
+    const Ref<Object> glancing = sled({0, 0.6f, -8}, heading);
+    Seconds(4);
+    EXPECT_GT(glancing->Get<RigidBody>()->Velocity().z, 8 * std::cos(heading * kToRadians) - 0.1f);
+    EXPECT_LT(glancing->Position().x, 1.5f);
+    glancing->DestroyNow();
+  }
+  const Ref<Object> headOn = sled({2.5f, 0.6f, -20}, 0);
+  Seconds(3);
+  EXPECT_THAT(headOn->Position().z, testing::AllOf(testing::Gt(-13), testing::Lt(-11.7f)));
+  EXPECT_LT(headOn->Get<RigidBody>()->Velocity().z, 0.5f);
+}
+
 class Rays : public test::WorldTest {};
 
 TEST_F(Rays, HitTriggersSkipWhatTheyStartInAndSeeChangesAtOnce) {

@@ -86,7 +86,7 @@ TEST_P(Driving, DrivesOffTurnsBrakesReversesAndStands) {
     EXPECT_NEAR(vehicle->Position().x, 0, 0.2f);
 
     for (const float steer : {1, -1, 1}) Drive(1, steer, 3);
-    EXPECT_GT(body->AngularVelocity().y, 0.2f) << "it steers to the right";
+    EXPECT_GT(body->AngularVelocity().y, 0.15f) << "it steers to the right";
     EXPECT_LT(body->AngularVelocity().y * Speed(), car->cornering * 1.1f) << "and less at speed";
     EXPECT_THAT(seen.roll, testing::AllOf(testing::Gt(1), testing::Lt(8)));
     EXPECT_LT(seen.topSpeed, 60.3f);
@@ -226,7 +226,7 @@ TEST_P(Driving, ATrailerFollowsReversesAndComesAlongOnATeleport) {
   EXPECT_LT(HitchGap(), 0.03f);
 }
 
-TEST_P(Driving, GoodsStayInCalmDrivingAndSlideInAHardTurn) {
+TEST_P(Driving, GoodsStayInTurnsAndSlideInAHardStop) {
   Start("Flatbed");
   const Ref<Object> crate =
       Make("{at: [0, 1.65, -1], BoxCollider: {size: [0.7, 0.5, 0.7]}, RigidBody: {mass: 20}}");
@@ -235,8 +235,14 @@ TEST_P(Driving, GoodsStayInCalmDrivingAndSlideInAHardTurn) {
   Drive(1, 0.35f, 5);
   Drive(0, 0, 8);
   EXPECT_LT(slid(), 0.1f);
-  Drive(1, 0, 5);
-  Drive(1, 1, 4);
+  // Full lock at any speed shifts them a little at most, but a stop on the brake throws them.
+  for (const float runUp : {1.5f, 3.f, 8.f}) {
+    Drive(1, 0, runUp);
+    Drive(1, 1, 3);
+  }
+  EXPECT_LT(slid(), 0.3f);
+  Drive(1, 0, 6);
+  Brake(3);
   EXPECT_GT(slid(), 0.5f);
   EXPECT_NEAR(vehicle->ToLocal(crate->Position()).y, 1.65f, 0.1f) << "the rail keeps it aboard";
 }

@@ -1,6 +1,7 @@
 #include "gameplay/camera/camera_helpers.h"
 #include "engine/input/input.h"
 #include "gameplay/camera/camera_presets.h"
+#include "gameplay/level/car_park_game_rule.h"
 #include "shell/messages/notification_center.h"
 #include "support/world_test.h"
 
@@ -44,6 +45,37 @@ TEST_F(CameraHelpers, TheCarBackTweakTurnsOnlyThatPreset) {
     EXPECT_THAT(rig->nowFollowData.angleOffset, IsNear(tweaked ? Vec3(40, -45, 3) : Vec3(10, 7, 0), 1e-4));
   }
   EXPECT_EQ(rig->ReturnCamera("CarBack")->angleOffset, Vec3(40, 0, 3));
+}
+
+TEST_F(CameraHelpers, AnOverriddenActivePresetIsTheListsEntryAndWallsStillGiveBackTheOldDistance) {
+  const auto rig = Make<SmoothFollow>(R"(
+    SmoothFollow: {target: Car, cameraList: [{name: Cam1, distance: 10}, {name: Cam2}]}
+    children: [{name: AnchorPoint}, {name: Car, at: [0, 0, 100]}])");
+  Frames();
+  rig->ChangeCameraByName("Cam1", false);
+  SmoothFollowData vehicles;
+  vehicles.name = "Cam1";
+  vehicles.distance = 6;
+  vehicles.useLineRotate = vehicles.isDetectWall = true;
+  vehicles.rotateSpeed = Vec3(0, 10, 0);
+  vehicles.cullLayer = engine::LayerMask::Only(31);  // where nothing is
+  rig->OverrideCamera(vehicles);
+  Seconds(1);
+  EXPECT_NEAR(rig->ReturnCamera("Cam1")->angleOffset.y, 10, 0.5);
+  EXPECT_EQ(rig->NowFollowData().distance, 10);
+
+  rig->FreashCameraData("Cam1", {.name = "Cam1"});
+  Seconds(1);
+  EXPECT_NEAR(rig->NowFollowData().angleOffset.y, 20, 0.5);
+  EXPECT_EQ(rig->ReturnCamera("Cam1")->angleOffset.y, 0);
+}
+
+TEST_F(CameraHelpers, ALayoutMadeBeforeTheRuleGivesItItsPresetNames) {
+  const auto layout = Make(R"(children:
+    - CameraSpcData: {list: [Cam1, CamTop]}
+    - {name: Rule, CarParkGameRule: {freeModeShow: Free, proModeShow: Career}, children: [{name: Free}, {name: Career}]})");
+  EXPECT_THAT(layout->Child("Rule")->Get<CarParkGameRule>()->cameraList,
+              testing::ElementsAre("Cam1", "CamTop"));
 }
 
 TEST_F(CameraHelpers, AnInfoViewMovesAndReadsTheMainCamera) {

@@ -3,6 +3,7 @@
 #include "gameplay/missions/basic_nodes.h"
 #include "gameplay/missions/dinosaur_nodes.h"
 #include "gameplay/missions/layout_nodes.h"
+#include "gameplay/missions/loader_car.h"
 #include "gameplay/triggers/parking.h"
 #include "shell/messages/notification_center.h"
 #include "support/world_test.h"
@@ -55,6 +56,35 @@ TEST_F(MissionNodesTest, ACompletionStartsTheSiblingsAndChildrenThatItShould) {
     Seconds(0.2);
     EXPECT_EQ(States(root), std::string("S--Done ") + c.states);
   }
+}
+
+TEST_F(MissionNodesTest, SomeKindsKeepTheNameTheyWereMadeWithUntilTheyAreStarted) {
+  const struct {
+    const char* kind;
+    bool named;
+  } kinds[] = {{"MissionNode", true},         {"NoUseNode", true},
+               {"SuccessNode", true},         {"CompleteLevelNode", false},
+               {"LoaderCar", false},          {"DinosaurLoader", false},
+               {"DinosaurFoods", false},      {"AnimatonChangeLoader", false},
+               {"DinosaurCarParkNode", false}};
+  for (const auto& k : kinds) {
+    const auto node = Make(fmt::format("{{name: Made, {}: {{nodeName: Node}}}}", k.kind));
+    Frames();
+    EXPECT_EQ(node->name, k.named ? "Node" : "Made") << k.kind;
+  }
+}
+
+TEST_F(MissionNodesTest, ATipLeavesItsCardAsSavedAndRunsOnUntilItIsReadEvenIfItCompletedInItsStart) {
+  const auto root = Make(R"(children:
+    - NodeStart: {nodeName: S}
+    - {name: Made, TipNode: {nodeName: T, tip: Card, isAutoComplete: true}, children: [{name: Card}]}
+    - MissionNode: {nodeName: B})");
+  Frames();
+  EXPECT_EQ(States(root), "S--Running... Made(Card) B");
+  EXPECT_TRUE(root->Descendant("Card")->IsActive());
+  Seconds(0.2);
+  EXPECT_EQ(States(root), "S--Done T--Running...(Card) B--Running...");
+  EXPECT_TRUE(engine::FindByType<TipNode>()->isActive);
 }
 
 TEST_F(MissionNodesTest, NodesThatLeadStraightBackToEachOtherStopInsteadOfGoingRoundForEver) {
@@ -123,8 +153,10 @@ TEST_F(MissionNodesTest, AFlattenedLayoutIsRebuiltWithItsPosesAndSettings) {
   layout->LoadAsset();
   Frames(2);
 
-  EXPECT_EQ(States(layout->object), "A(Card B(Card C(Card)) D(Card)) E(Card)");
-  const auto b = layout->object->Child("A/B")->Get<TipNode>();
+  // A tip keeps its template's name until it is started.
+  EXPECT_EQ(States(layout->object), "Step(Card Step(Card Step(Card)) Step(Card)) Step(Card)");
+  const auto b = layout->object->Child(0)->Child(1)->Get<TipNode>();
+  EXPECT_EQ(b->nodeName, "B");
   EXPECT_EQ(b->object->LocalPosition(), engine::Vec3(1, 2, 3));
   EXPECT_EQ(std::tuple(b->delayTime, b->jumpType, b->JumpTo, b->isParent),
             std::tuple(2.5f, MissionNode::JumpType::BACK, 4, true));

@@ -38,7 +38,7 @@ children: [{name: "P${n}", repeat: {count: 4}, MoveLocalItem: {actionLimit: [0, 
   const auto parts = sequence->object->GetAllInChildren<JointItem>();
   parts[0]->subJointItem = {{parts[2], 100, 2}};
   int finished = 0;
-  sequence->BeginSequenceThen([&] { ++finished; });
+  sequence->BeginSequenceAction([&] { ++finished; });
   Seconds(1.5);
   sequence->BeginSequenceAction();
   EXPECT_EQ(parts[0]->GetPercentValue(), 100);

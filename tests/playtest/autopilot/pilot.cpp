@@ -3,6 +3,7 @@
 #include "engine/core/core.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_matrix.h"
 #include "engine/physics/rays.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
@@ -28,7 +29,6 @@ constexpr float kCreep = 0.6f;      // m/s
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kSharpestHitch = 0.6f;  // radians, in reverse
 constexpr float kHitchGain = 0.5f;      // a metre
-constexpr int kTrafficLayer = 9;
 
 /// How far behind the object's origin its last axle is.
 float LastAxleOf(const Object& body) {
@@ -164,7 +164,7 @@ bool Pilot::IsWayBlocked(float reach) const {
          engine::CastRayThrough(car.ToWorld({side, 1.1f, 0}), car.Forward(), reach + speed * speed / 7)) {
       const engine::RigidBody* body = hit.collider->Body();
       if (hit.collider->trigger || !body || body->object->IsWithin(car)) continue;
-      if (body->kinematic || body->object->Layer() == kTrafficLayer) return true;
+      if (body->kinematic || body->object->Layer() == engine::LayerNamed("NpcCar")) return true;
     }
   }
   return false;

@@ -77,7 +77,8 @@ ROUTE_STEP("park", [](Pilot& pilot, const Data& step) {
 
 ROUTE_STEP("line", [](Pilot& pilot, const Data& step) { PlayLine(pilot.driver, step["line"].AsText()); });
 
-SCRIPT_LINE("drive", [](Driver& driver, const Words&) { Pilot(driver).PlayLevel(); });
+SCRIPT_LINE("drive", "", "the autopilot plays the running level until it is won",
+            [](Driver& driver, const Words&) { Pilot(driver).PlayLevel(); });
 
 }  // namespace
 

@@ -113,6 +113,26 @@ TEST_F(UiTweens, AHideRunsItsCallbackOnceAndSwitchesTheRootOff) {
   EXPECT_EQ(Heard(tween), "hide callback over show start over ");
 }
 
+TEST_F(UiTweens, TheCallbackWaitsForTheLastAnimationStartedAndOutlivesAJump) {
+  const auto tween = Scaler<PanelTween>("hideTime: 1, TweenOverEvent: {target: ., call: Note, with: over}");
+  const auto note = [tween] { tween->Get<TweenWitness>()->Note("callback"); };
+  tween->Show();
+  Seconds(0.2);
+  tween->OverCallBack = note;
+  tween->Hide();
+  Seconds(0.5);  // the show has ended, and the hide runs on
+  EXPECT_EQ(Heard(tween), "show hide over ");
+  Seconds(0.6);
+  EXPECT_EQ(Heard(tween), "show hide over callback over ");
+
+  tween->OverCallBack = note;
+  tween->Hide();
+  tween->SetTarget();
+  tween->Show();
+  Seconds(0.6);
+  EXPECT_EQ(Heard(tween), "show hide over callback over hide show callback over ");
+}
+
 TEST_F(UiTweens, ARootThatIsSavedHiddenComesOnWithItsFirstShow) {
   const auto tween = Make<PanelTween>(
       "{active: false, Plumeo.Widget.UITween: {tweenType: uiScale, rootTarget: ., isHide: true}}");

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/solver/body.h"
 #include "engine/physics/solver/convert.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kPooledContacts = 256;  // more come from the heap; the default pools take megabytes
 constexpr float kTouchingGap = 0.005f;
+constexpr float kNearEdge = 0.15f;  // of a box's face, where a face of a box beside it may cover it
+constexpr float kCoverProbe = 0.05f;
 
 Body& BodyOf(const void* object) {
   return *static_cast<Body*>(static_cast<const btCollisionObject*>(object)->getUserPointer());
@@ -35,6 +38,70 @@ struct Machinery {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver impulses;
+};
+
+/// Calls `visit(box, pose)` for each box of a shape, until it returns true.
+template <typename Visit>
+bool AnyBox(const btCollisionShape& shape, const btTransform& pose, const Visit& visit) {
+  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) return visit(static_cast<const btBoxShape&>(shape), pose);
+  if (!shape.isCompound()) return false;
+  const auto& pieces = static_cast<const btCompoundShape&>(shape);
+  for (int i = 0; i < pieces.getNumChildShapes(); ++i) {
+    if (AnyBox(*pieces.getChildShape(i), pose * pieces.getChildTransform(i), visit)) return true;
+  }
+  return false;
+}
+
+/// Whether a point lies inside one of a shape's boxes.
+bool BoxHolds(const btCollisionShape& shape, const btTransform& pose, const btVector3& point) {
+  return AnyBox(shape, pose, [&](const btBoxShape& box, const btTransform& at) {
+    const btVector3 local = at.invXform(point).absolute();
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    return local.x() < half.x() && local.y() < half.y() && local.z() < half.z();
+  });
+}
+
+/// For a point on a face of one of a shape's boxes near the face's rim, where a box beside it may join, the
+/// point just outside the face and just inside its rim.
+std::optional<btVector3> BeyondTheRim(const btCollisionShape& shape, const btTransform& pose,
+                                      const btVector3& point, const btVector3& outward) {
+  std::optional<btVector3> beyond;
+  AnyBox(shape, pose, [&](const btBoxShape& box, const btTransform& at) {
+    btVector3 local = at.invXform(point);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 facing = at.getBasis().transpose() * outward;
+    const int across = facing.absolute().maxAxis();
+    bool near = false;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (std::abs(local[axis]) > half[axis] + kNearEdge) return false;
+      if (axis == across) continue;
+      near = near || half[axis] - std::abs(local[axis]) < kNearEdge;
+      local[axis] = std::clamp(local[axis], kCoverProbe - half[axis], half[axis] - kCoverProbe);
+    }
+    local[across] = std::copysign(half[across] + kCoverProbe, facing[across]);
+    if (near) beyond = at * local;
+    return near;
+  });
+  return beyond;
+}
+
+/// Finds a solid box of scenery, other than one, that holds a point and meets a shape.
+struct CoveringBox : btBroadphaseAabbCallback {
+  CoveringBox(btVector3 at, const btCollisionObject& beside, const btCollisionShape& meeting)
+      : point(at), except(beside), meets(meeting) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object == &except || BodyOf(object).IsDynamic()) return true;
+    found = LayersMeet(object->getCollisionShape(), &meets) &&
+            BoxHolds(*object->getCollisionShape(), object->getWorldTransform(), point);
+    return !found;
+  }
+
+  btVector3 point;
+  const btCollisionObject& except;
+  const btCollisionShape& meets;
+  bool found = false;
 };
 
 /// Wakes every body that it is shown.
@@ -117,6 +184,8 @@ void Dynamics::PrepareContacts(btPersistentManifold& contacts, float seconds) {
     const std::vector<Fixture>& fixtures = body.plan_.fixtures;
     return fixtures[std::min(static_cast<std::size_t>(index), fixtures.size() - 1)];
   };
+  if (first.IsDynamic() != second.IsDynamic()) DropCoveredContacts(contacts);
+  if (contacts.getNumContacts() == 0) return;
   Body& keeper = first.IsDynamic() && (!second.IsDynamic() || first.id_ < second.id_) ? first : second;
   bool noted = false;
   for (int i = 0; i < contacts.getNumContacts(); ++i) {
@@ -134,6 +203,26 @@ void Dynamics::PrepareContacts(btPersistentManifold& contacts, float seconds) {
     if (noted && keeper.BeginsTouching(&keeper == &first ? second : first)) {
       impacts_.push_back({firstFixture.collider, secondFixture.collider, point, normal, velocity});
     }
+  }
+}
+
+// Where two boxes of scenery meet end to end, a corner that slides along them also touches the end of the
+// next one, whose push would stop it dead. That end is inside the wall, not a face of it.
+void Dynamics::DropCoveredContacts(btPersistentManifold& contacts) {
+  const bool sceneryFirst = !BodyOf(contacts.getBody0()).IsDynamic();
+  const btCollisionObject& scenery = *(sceneryFirst ? contacts.getBody0() : contacts.getBody1());
+  const btCollisionObject& moving = *(sceneryFirst ? contacts.getBody1() : contacts.getBody0());
+  for (int i = contacts.getNumContacts() - 1; i >= 0; --i) {
+    const btManifoldPoint& contact = contacts.getContactPoint(i);
+    // The normal points from the second body to the first.
+    const btVector3 outward = sceneryFirst ? -contact.m_normalWorldOnB : contact.m_normalWorldOnB;
+    const btVector3 point = sceneryFirst ? contact.m_positionWorldOnA : contact.m_positionWorldOnB;
+    const auto beyond =
+        BeyondTheRim(*scenery.getCollisionShape(), scenery.getWorldTransform(), point, outward);
+    if (!beyond) continue;
+    CoveringBox cover(*beyond, scenery, *moving.getCollisionShape());
+    native_->broadphase.aabbTest(cover.point, cover.point, cover);
+    if (cover.found) contacts.removeContactPoint(i);
   }
 }
 

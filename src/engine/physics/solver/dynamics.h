@@ -51,6 +51,7 @@ class Dynamics {
   void Moved(Body& body);
   void WakeAround(const Body& body);
   void PrepareContacts(btPersistentManifold& contacts, float seconds);
+  void DropCoveredContacts(btPersistentManifold& contacts);
 
   std::unique_ptr<Native> native_;
   std::vector<Body*> moved_;

@@ -67,7 +67,8 @@ tween::Tween UITweenBase::Animate(std::optional<Pose> from, Pose to, float secon
   if (from && !isRelated) track.jump(*from);
   isTweening = true;
   waitForDestroyTweener = track.animate(to, seconds).Unscaled(ignoreTimeScale).Relative(isRelated);
-  return waitForDestroyTweener.OnComplete(this, [this] { TweenOver(); });
+  return waitForDestroyTweener.OnComplete(
+      this, [this, number = ++animations_] { AnimationOver(number != animations_); });
 }
 
 void UITweenBase::JumpTo(Pose pose) {

@@ -124,6 +124,10 @@ class UITweenBase : public engine::Component, public UITweenSettings {
   /// The colour of the sprite renderer or the UI graphic, with that component; both null without it.
   std::pair<engine::Component*, engine::Color*> Tint() const;
 
+  /// The completion of a show or a hide when its last loop ends. `overtaken` when a later one was started
+  /// meanwhile, which is still running.
+  virtual void AnimationOver([[maybe_unused]] bool overtaken) { TweenOver(); }
+
   void SetShown(bool shown);
   void PlayShow();
   void PlayHide(bool fromTarget);
@@ -147,6 +151,7 @@ class UITweenBase : public engine::Component, public UITweenSettings {
   void ChainTo(const std::string& name, bool show, float delay);
 
   tween::Tween waitForDestroyTweener;  ///< the last show or hide
+  int animations_ = 0;                 ///< shows and hides so far, which tells the last one's completion
 };
 
 }  // namespace shell
