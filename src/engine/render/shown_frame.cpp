@@ -107,6 +107,7 @@ ShownFrame::Change ShownFrame::Compare(std::span<const ViewPlan> views, const Dr
       return Change::All;
     part_ = views.front();
     part_.view = before.view;
+    part_.cloudDrift = before.cloudDrift;
     if (part_.shadow) {
       part_.shadow->toClip = before.shadow->toClip;
       part_.shadow->reach = before.shadow->reach;
