@@ -9,4 +9,10 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+/// The leak check walks each thread's dynamic thread-local blocks as the sanitizer saw them handed out. The
+/// graphics driver's libraries, loaded at run time, hand out theirs in a way that this bookkeeping can get
+/// wrong, and the check then crashes at the exit of a program that did nothing amiss. Without the tracking,
+/// the check still scans the static thread-local blocks and every stack.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 #endif
