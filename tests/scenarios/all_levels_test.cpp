@@ -34,6 +34,13 @@ TEST_P(EachLevel, IsWonByEveryVehicleAndWithThreeStarsByTheFirst) {
               HasSubstr("car1 won stars=3"));
 }
 
+// As a player would: deciding every tenth of a second, on what was seen a quarter of a second before.
+TEST_P(EachLevel, IsWonByAPlayersKeysAndByAPlayersFinger) {
+  for (const std::string hands : {"keys", "touch"})
+    EXPECT_THAT(Autopilot(fmt::format("--seed {}", GetParam()), "--hands " + hands), HasSubstr("car1 won"))
+        << hands;
+}
+
 TEST_P(EachLevel, IsNotWonByStandingStillOrByTheThrottleAlone) {
   for (const std::string key : {"Space", "Up"}) {
     if (key == "Up" && GetParam() == 1) continue;

@@ -23,13 +23,24 @@ class Levels : public Subcommand {
   void Declare(engine::CommandLine& commandLine) override {
     commandLine.Option("levels", levels_, "Their numbers; all by default");
     commandLine.Option("--car", car_, "car1 to car8, or all");
-    commandLine.Option("--controls", controls_, "0 arrow buttons, 1 steering wheel, 2 tilt");
+    commandLine.Option(
+        "--controls", controls_,
+        "0 arrow buttons, 1 steering wheel, 2 tilt; by default the wheel for touch, else arrows");
+    commandLine.Option(
+        "--hands", hands_,
+        "analogue (exact and at once), or as a player: keys (each on or off), touch (a finger)");
     commandLine.Option("--map", map_, "scene1 to scene6");
     commandLine.Option("--shots", shots_, "A folder for pictures from along the way");
     commandLine.Option("--jobs", jobs_, "How many to play at once");
   }
 
   void Run(const Options& options) override {
+    static const std::map<std::string, Hands::Kind> kinds{
+        {"analogue", Hands::Kind::analogue}, {"keys", Hands::Kind::keys}, {"touch", Hands::Kind::touch}};
+    if (!kinds.contains(hands_)) throw Failure("--hands is analogue, keys or touch");
+    kind_ = kinds.at(hands_);
+    if (controls_ < 0) controls_ = kind_ == Hands::Kind::touch ? 1 : 0;
+    if (kind_ == Hands::Kind::touch && controls_ == 2) throw Failure("a finger cannot tilt the device");
     if (levels_.empty()) {
       levels_.resize(kLevelCount);
       std::iota(levels_.begin(), levels_.end(), 1);
@@ -86,7 +97,7 @@ class Levels : public Subcommand {
       if (engine::Time().game > 4 + taken * kSecondsBetweenShots)
         Shoot(driver, fmt::format("level{:02}-{}-{:02}", level, car, taken++));
     };
-    Pilot(driver).PlayLevel();
+    Pilot(driver, kind_).PlayLevel();
     driver.beforeFrame = nullptr;
 
     const auto rule = gameplay::CarParkGameRule::single();
@@ -112,7 +123,9 @@ class Levels : public Subcommand {
 
   std::vector<int> levels_;
   std::string car_ = "car1", map_ = "scene1", shots_;
-  int controls_ = 0;
+  std::string hands_ = "analogue";
+  Hands::Kind kind_ = Hands::Kind::analogue;
+  int controls_ = -1;
   int jobs_ = static_cast<int>(std::thread::hardware_concurrency());
   int running_ = 0, failures_ = 0;
 };

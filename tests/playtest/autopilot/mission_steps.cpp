@@ -1,13 +1,11 @@
 // The route steps of the missions; docs/autopilot.md describes them.
 #include "engine/core/core.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "gameplay/level/car_park_game_rule.h"
 #include "gameplay/level/car_park_ui_ctrl.h"
 #include "gameplay/missions/boarding_stops.h"
 #include "gameplay/missions/selling_goods.h"
 #include "playtest/autopilot/pilot.h"
-#include "playtest/screen.h"
 
 namespace playtest {
 namespace {
@@ -60,8 +58,7 @@ ROUTE_STEP("sell", [](Pilot& pilot, const Data& step) {
   pilot.Drive(leg);
   pilot.WaitUntil([] { return bool(OfferedGood()); }, "a customer's wish", 5);
   pilot.Wait(0.5);
-  const engine::Vec2 middle = engine::ScreenCenterOf(*OfferedGood()->object);
-  Stroke(pilot.driver, middle, middle, 0.1);
+  pilot.Tap(*OfferedGood()->object);
   pilot.Wait(0.6);
 });
 

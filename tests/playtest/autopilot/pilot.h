@@ -1,9 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/reflect.h"
 #include "playtest/autopilot/course.h"
 #include "playtest/autopilot/hands.h"
@@ -22,6 +25,25 @@ namespace playtest {
 inline constexpr int kLevelCount = 40;
 inline constexpr int kCarCount = 8;
 
+/// Values as they were a moment ago, for what a player sees late.
+template <class T>
+class Lagged {
+ public:
+  explicit Lagged(double latency) : latency_(latency) {}
+
+  /// Takes in the value of this frame, and gives the one that is seen now.
+  const T& See(T now) {
+    const double time = engine::Time().game;
+    past_.emplace_back(time, std::move(now));
+    while (past_.size() > 1 && past_[1].first <= time - latency_) past_.pop_front();
+    return past_.front().second;
+  }
+
+ private:
+  double latency_;
+  std::deque<std::pair<double, T>> past_;
+};
+
 /// Plays the running level along its route. It looks at the world, and changes it only through its Hands.
 class Pilot {
  public:
@@ -31,7 +53,7 @@ class Pilot {
     bool reverse = false;
   };
 
-  explicit Pilot(Driver& givenDriver) : driver(givenDriver) {}
+  explicit Pilot(Driver& givenDriver, Hands::Kind kind = Hands::Kind::analogue);
 
   /// Until the level is won. Throws Failure, saying where, when it is lost or the route runs out.
   void PlayLevel();
@@ -49,11 +71,32 @@ class Pilot {
   engine::CarController& Car() const;
   /// Whether traffic or machinery is straight ahead, within so many metres and the distance to stop in.
   bool IsWayBlocked(float reach = 8) const;
+  /// Taps a button on the screen, or presses the key that it shows.
+  void Tap(const engine::Object& control);
 
   Driver& driver;
   Hands hands;
 
  private:
+  /// Where a body was seen.
+  struct Pose {
+    engine::Vec3 position{0};
+    engine::Quat rotation{1, 0, 0, 0};
+
+    engine::Vec3 ToWorld(engine::Vec3 local) const { return position + rotation * local; }
+    engine::Vec3 Forward() const { return rotation * engine::kForward; }
+    float Heading() const { return engine::ToAngles(rotation).y; }
+  };
+  /// What the pilot sees of its vehicle.
+  struct Glimpse {
+    Pose car, trailer;
+    float forwardSpeed = 0;
+    float turning = 0;  ///< degrees a second, clockwise
+    double time = 0;    ///< when it was seen
+  };
+
+  /// The vehicle as it is seen in this frame: as it is, or as it was a moment ago.
+  const Glimpse& Seen() const;
   void AwaitVehicle();
   void SelectGear(bool reverse);
   engine::Vec3 GuidedPoint(bool reverse) const;
@@ -66,8 +109,12 @@ class Pilot {
   void DriveOnto(const engine::Object& place, Leg approach);
   [[noreturn]] void Fail(const std::string& what) const;
 
+  mutable Lagged<Glimpse> sight_;
+  mutable Glimpse seen_, lastLook_{.time = -1};
+  mutable int64_t seenFrame_ = -1;
   int step_ = 0;
   float rearAxle_ = 0;     ///< along the vehicle
+  float front_ = 0;        ///< of the bumpers, along the vehicle
   float trailerAxle_ = 0;  ///< behind the coupling
 };
 

@@ -75,6 +75,7 @@ ROUTE_STEP("park", [](Pilot& pilot, const Data& step) {
   pilot.Park(*place, LegOf(step, "via"));
 });
 
+ROUTE_STEP("tap", [](Pilot& pilot, const Data& step) { pilot.Tap(*Await(pilot, step["tap"].AsText())); });
 ROUTE_STEP("line", [](Pilot& pilot, const Data& step) { PlayLine(pilot.driver, step["line"].AsText()); });
 
 SCRIPT_LINE("drive", "", "the autopilot plays the running level until it is won",
