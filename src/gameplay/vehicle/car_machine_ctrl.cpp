@@ -16,6 +16,7 @@
 #include "gameplay/missions/guidance.h"
 #include "gameplay/vehicle/party_bus.h"
 #include "gameplay/vehicle/vehicle_parts.h"
+#include "gameplay/world/knockable.h"
 #include "shell/time/time_manager.h"
 
 namespace gameplay {
@@ -170,6 +171,8 @@ void CarMachineCtrl::CopyLampsToTrailer() {
 }
 
 void CarMachineCtrl::OnCollided(const engine::Collision& collision) {
+  // A knocked prop is heard by itself, and is no hit on the vehicle.
+  if (collision.other.object->GetInParents<Knockable>()) return;
   const float impact = engine::Length(collision.relativeVelocity);
   if (impact >= kHeardHit) engine::Sounds().Play(impact < kHardHit ? "Bump" : "Crash");
   if (impact < kHardHit) return;
