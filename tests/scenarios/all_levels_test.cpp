@@ -1,4 +1,6 @@
 // Every level can be won with every vehicle, and none without driving it.
+#include <regex>
+
 #include "gameplay/level/car_park_game_rule.h"
 #include "gameplay/level/car_park_ui_ctrl.h"
 #include "playtest/autopilot/pilot.h"
@@ -39,6 +41,17 @@ TEST_P(EachLevel, IsWonByAPlayersKeysAndByAPlayersFinger) {
   for (const std::string hands : {"keys", "touch"})
     EXPECT_THAT(Autopilot(fmt::format("--seed {}", GetParam()), "--hands " + hands), HasSubstr("car1 won"))
         << hands;
+}
+
+// Measured from a newcomer's clean run by keys in the first vehicle (content/README.md).
+TEST_P(EachLevel, GivesACleanRunByAPlayersKeysThreeStarsAndTwiceItsTime) {
+  const std::string line = Autopilot("--seed 1", "--hands keys");
+  EXPECT_THAT(line, HasSubstr("car1 won stars=3"));
+  std::smatch run;
+  ASSERT_TRUE(std::regex_search(line, run, std::regex(R"(left=([\d.]+) took=([\d.]+))"))) << line;
+  const double left = std::stod(run[1]), took = std::stod(run[2]);
+  EXPECT_THAT(took / (left + took), testing::AllOf(testing::Ge(0.4), testing::Le(0.5)))
+      << line << "\nscripts/time-levels times the levels again";
 }
 
 TEST_P(EachLevel, IsNotWonByStandingStillOrByTheThrottleAlone) {
