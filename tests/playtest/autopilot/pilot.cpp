@@ -32,8 +32,8 @@ constexpr float kApproach = 20;     // metres of straight line before a bay's mi
 constexpr float kReverseSpeed = 4;  // m/s
 constexpr float kCreep = 0.6f;      // m/s
 constexpr float kStuckSeconds = 2.5f;
-constexpr float kSharpestHitch = 0.6f;  // radians, in reverse
-constexpr float kHitchGain = 0.5f;      // a metre
+constexpr float kSharpestHitch = 0.6f;     // radians, in reverse
+constexpr float kHitchGain = 0.5f;         // a metre
 constexpr float kPaceMisjudgement = 0.1f;  // of the safe speed, either way
 constexpr float kPlayersCornering = 0.6f;  // of the autopilot's
 
