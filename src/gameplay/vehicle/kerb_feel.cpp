@@ -20,7 +20,7 @@ constexpr float kDropShare = 0.4f;    // of the blow of a climb, that of coming 
 
 }  // namespace
 
-COMPONENT(KerbFeel, engine::Component, FIELDS(sound, step, shake));
+COMPONENT(KerbFeel, engine::Component, FIELDS(sound, step, slowing, shake));
 
 void KerbFeel::OnFirstFrame() {
   // The trailer's wheels too, while it still hangs under the vehicle.
@@ -45,11 +45,13 @@ void KerbFeel::OnPhysicsStep() {
 void KerbFeel::Feel(const engine::WheelCollider& wheel, float rise) {
   engine::RigidBody* body = engine::RigidBody::Above(*wheel.object);
   if (!body) return;
-  const float speed = engine::Length(engine::Flat(body->Velocity()));
+  const engine::Vec3 velocity = body->Velocity();
+  const float speed = engine::Length(engine::Flat(velocity));
   if (speed < kFeltSpeed) return;
   const float blow = std::min(std::abs(rise) / kKerbHeight, 1.f) * (rise > 0 ? 1 : kDropShare);
   engine::Sounds().Play(sound,
                         {.volume = blow * std::clamp(speed / kLoudSpeed, 0.2f, 1.f), .at = wheel.object});
+  body->SetVelocity(velocity - engine::Flat(velocity) * (slowing * blow));
 
   const engine::Ref<CarParkGameRule> rule = CarParkGameRule::single();
   if (rule && rule->followCamera && rule->userCar && rule->userCar->object == object)

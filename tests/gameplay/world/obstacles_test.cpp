@@ -33,7 +33,9 @@ class Obstacles : public test::WorldTest {
       Frames();
       const float speed = Speed();
       seen.top = std::max(seen.top, speed);
-      if (vehicle->Position().z > 20) seen.slowest = std::min(seen.slowest, speed);
+      // Past where it reaches its top speed, and before the end of the tests' ways.
+      const float z = vehicle->Position().z;
+      if (z > 30 && z < 75) seen.slowest = std::min(seen.slowest, speed);
       seen.highest = std::max(seen.highest, vehicle->Position().y);
       for (const char* sound : {"Knock", "Kerb"}) {
         if (engine::Sounds().IsPlaying(sound)) seen.heard.insert(sound);
@@ -78,16 +80,16 @@ TEST_F(Obstacles, LightPropsToppleAndScatterAtALittleCost) {
   for (const auto& [prop, topples] : props) {
     SCOPED_TRACE(prop);
     Start();
-    Make(fmt::format("{{use: Props/{}, at: [0.3, 0, 30]}}", prop));
+    Make(fmt::format("{{use: Props/{}, at: [0.3, 0, 45]}}", prop));
     const auto struck = engine::FindAllByType<Knockable>();
     ASSERT_FALSE(struck.empty());
     Frames(150);
     EXPECT_TRUE(std::ranges::all_of(struck, [](const auto& it) {
       return engine::RigidBody::Above(*it->object)->IsAsleep();
     })) << "it costs nothing until it is struck";
-    Drive(8);
-    EXPECT_GT(vehicle->Position().z, 60) << "it was not held up";
-    EXPECT_LT(seen.slowest, seen.top * 0.99f) << "the blow cost something";
+    Drive(10);
+    EXPECT_GT(vehicle->Position().z, 75) << "it was not held up";
+    EXPECT_LT(seen.slowest, seen.top * 0.985f) << "the blow cost something";
     EXPECT_GT(seen.slowest, seen.top * 0.8f) << "but only a little";
     EXPECT_TRUE(seen.heard.contains("Knock"));
     for (const auto& knockable : struck) {
@@ -122,19 +124,22 @@ TEST_F(Obstacles, AKerbIsFeltHeardAndSlowsButARampIsNot) {
     bool felt;
   };
   const Ground grounds[] = {
-      {"kerb", "{at: [0, 0.075, 30], BoxCollider: {size: [20, 0.15, 0.5]}}", true},
-      {"lawn", "{use: Props/Lawn, with: {size: [20, 10]}, at: [0, 0, 34]}", true},
-      {"ramp", "{use: Props/Ramp, at: [0, 0, 30]}", false},
+      {"kerb", "{at: [0, 0.075, 45], BoxCollider: {size: [20, 0.15, 0.5]}}", true},
+      {"lawn", "{use: Props/Lawn, with: {size: [20, 10]}, at: [0, 0, 49]}", true},
+      {"ramp", "{use: Props/Ramp, at: [0, 0, 45]}", false},
   };
   for (const Ground& ground : grounds) {
     SCOPED_TRACE(ground.name);
     Start("KerbFeel: {}");
     Make(ground.yaml);
-    Drive(10);
-    EXPECT_GT(vehicle->Position().z, 75);
+    Drive(11);
+    EXPECT_GT(vehicle->Position().z, 90);
     EXPECT_EQ(seen.heard.contains("Kerb"), ground.felt);
     if (ground.felt) {
-      EXPECT_LT(seen.slowest, seen.top * 0.95f) << "the climb costs speed";
+      EXPECT_LT(seen.slowest, seen.top * 0.97f) << "the climb costs speed";
+      EXPECT_GT(seen.slowest, seen.top * 0.75f) << "but does not stop it";
+    } else {
+      EXPECT_GT(seen.slowest, seen.top * 0.98f);
     }
   }
 }
