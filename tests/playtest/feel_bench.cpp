@@ -1,6 +1,7 @@
 // How each vehicle drives, measured as a player feels it: the real vehicle in a level, moved onto a flat
 // proving ground, and driven by holding the keys.
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "engine/content/scenes.h"
@@ -22,15 +23,17 @@ using engine::Key;
 using engine::Vec3;
 
 constexpr float kToKmh = 3.6f;
-constexpr float kGround = 400;    // high over every map, so that nothing of the level is in the way
-constexpr float kWalking = 5;     // km/h
-constexpr float kWallSpeed = 30;  // km/h
+constexpr float kGround = 400;      // high over every map, so that nothing of the level is in the way
+constexpr float kWalking = 5;       // km/h
+constexpr float kWallSpeed = 30;    // km/h
+constexpr float kMiddleSpeed = 22;  // km/h, 33 on the dial: the pace of a yard between its corners
 constexpr float kScrapeAngle = 15;
 constexpr float kScrapeStart = -80;  // along the barrier
 constexpr float kBarrierLength = 3;
 constexpr int kScrapePlaces = 6;
 constexpr float kNoCountdown = 1e6f;
 constexpr size_t kThirdOfASecond = 20;  // frames
+constexpr size_t kASecond = 60;
 
 // A wide slab, and a line of road blocks along +z, 12 to the right of where the vehicle starts.
 constexpr std::string_view kProvingGround = R"(
@@ -205,26 +208,35 @@ double TurnCircleM(Trial& trial) {
   return ((high.x - low.x) + (high.z - low.z)) / 2;
 }
 
-/// The sideways acceleration when a steering key is held at top speed: the speed times the rate at which its
-/// direction turns, at its highest over a third of a second.
-double LateralGTop(Trial& trial) {
+/// The sideways acceleration when a steering key is held at top speed, or at a speed kept by feathering the
+/// throttle: the speed times the rate at which its direction turns, at its highest over `window` frames.
+double LateralG(Trial& trial, std::optional<float> kmh, size_t window) {
   trial.Place({-300, 0, 0}, 0);
-  trial.ReachTopSpeed();
+  if (kmh) {
+    trial.ReachKmh(*kmh);
+  } else {
+    trial.ReachTopSpeed();
+  }
   trial.Hold(Key::Right, true);
-  std::deque<std::pair<double, float>> window;  // time, and the heading of the velocity
+  std::deque<std::pair<double, float>> seen;  // time, and the heading of the velocity
   double highest = 0;
   for (const double end = engine::Time().game + 4; engine::Time().game < end;) {
+    if (kmh) trial.Hold(Key::Up, trial.Kmh() < *kmh);
     trial.Frame();
     const Vec3 velocity = engine::Flat(trial.Body().Velocity());
-    window.emplace_back(engine::Time().game, engine::Heading(velocity));
-    if (window.size() <= kThirdOfASecond) continue;
-    window.pop_front();
-    const double turnRate = engine::AngleDifference(window.front().second, window.back().second) *
-                            engine::kToRadians / (window.back().first - window.front().first);
+    seen.emplace_back(engine::Time().game, engine::Heading(velocity));
+    if (seen.size() <= window) continue;
+    seen.pop_front();
+    const double turnRate = engine::AngleDifference(seen.front().second, seen.back().second) *
+                            engine::kToRadians / (seen.back().first - seen.front().first);
     highest = std::max(highest, std::abs(turnRate) * engine::Length(velocity));
   }
   return highest / engine::kGravity;
 }
+
+double LateralGTop(Trial& trial) { return LateralG(trial, std::nullopt, kThirdOfASecond); }
+// The circle that the held key draws, over a second: the body's sway as the lock comes on is left out.
+double LateralGMid(Trial& trial) { return LateralG(trial, kMiddleSpeed, kASecond); }
 
 /// The share of its speed that a vehicle keeps a second after it meets the barrier at 15° and lets go of the
 /// throttle, met at `along` metres from where one road block joins the next.
@@ -292,6 +304,7 @@ BENCHMARK("feel", [](const Options& given) {
     measure("coast_kmh_s", CoastKmhS);
     measure("zero_to_30_s", ZeroTo30S);
     measure("turn_circle_m", TurnCircleM);
+    measure("lateral_g_mid", LateralGMid);
     measure("lateral_g_top", LateralGTop);
     // The worst of several places along a road block, since a corner may meet the barrier at a join.
     double scrape = 1;

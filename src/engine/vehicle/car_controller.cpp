@@ -30,10 +30,9 @@ COMPONENT(CarController, Component,
 
 float CarController::TightestCurve(float metresPerSecond) const {
   const float atRest = wheelbase_ / std::tan(Clamp(steerAngle, 1.f, kSharpestLock) * kToRadians);
-  // The sideways pull at full lock is `cornering` at top speed, and grows as the vehicle slows.
-  const float top = std::max(maxspeed, 1.f) / kToKmh;
-  const float speed = std::abs(metresPerSecond);
-  return 1 / std::hypot(atRest, speed * speed / cornering * std::min(speed / top, 1.f));
+  // At a crawl the lock is whole; faster, it narrows so that the sideways pull at full lock never exceeds
+  // `cornering`, and nears it once the speed's own circle is wider than the lock's.
+  return 1 / std::hypot(atRest, metresPerSecond * metresPerSecond / cornering);
 }
 
 void CarController::OnPhysicsStep() {

@@ -20,10 +20,10 @@ class CarController : public Component {
   float acceleration = 3.2f;  // m/s² in first gear, whatever it tows
   float braking = 6.5f;       // m/s²
   float coasting = 0.6f;      // m/s² with no pedal down; the engine holds back more at a crawl
-  float cornering = 3.2f;   // m/s² sideways at top speed; the lock narrows with speed, slower it allows more
-  float steerSpeed = 1.2f;  // full locks a second, away from the middle
-  float centring = 2.5f;    // full locks a second, back to the middle
-  float pedalSpeed = 4;     // full travels a second
+  float cornering = 3.2f;     // m/s² sideways at most; the lock narrows with speed to stay within it
+  float steerSpeed = 1.2f;    // full locks a second, away from the middle
+  float centring = 2.5f;      // full locks a second, back to the middle
+  float pedalSpeed = 4;       // full travels a second
   Gearbox gearbox;
   bool canControl = true;  // without it the vehicle brakes and ignores the axes
   bool engineRunning = true;

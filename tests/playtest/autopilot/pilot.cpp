@@ -35,6 +35,7 @@ constexpr float kStuckSeconds = 2.5f;
 constexpr float kSharpestHitch = 0.6f;     // radians, in reverse
 constexpr float kHitchGain = 0.5f;         // a metre
 constexpr float kPaceMisjudgement = 0.1f;  // of the safe speed, either way
+constexpr float kCornering = 0.9f;         // of the grip it has felt
 constexpr float kPlayersCornering = 0.6f;  // of the autopilot's
 
 /// How far behind the object's origin its last axle is.
@@ -75,6 +76,7 @@ const Pilot::Glimpse& Pilot::Seen() const {
   now.car = {car.Position(), car.Rotation()};
   if (const Ref<Object> trailer = Trailer()) now.trailer = {trailer->Position(), trailer->Rotation()};
   now.forwardSpeed = Car().Get<engine::RigidBody>()->LocalVelocity().z;
+  now.steering = Car().steerInput;
   now.time = Time().game;
   const Glimpse late = sight_.See(now);
   // How fast it turns shows in how its heading has changed since the last look.
@@ -231,7 +233,7 @@ void Pilot::Drive(const Leg& leg) {
   Course::Limits limits = leg.limits;
   if (leg.reverse) limits.topSpeed = std::min(limits.topSpeed, Trailer() ? 2.6f : kReverseSpeed);
   // A player leaves a margin in the corners for what they see late.
-  if (hands.Latency() > 0) limits.sideways *= kPlayersCornering;
+  const float cornering = kCornering * (hands.Latency() > 0 ? kPlayersCornering : 1);
   Course course(points, limits);
   const float pace = 1 + hands.Misjudgement(kPaceMisjudgement);
 
@@ -242,8 +244,10 @@ void Pilot::Drive(const Leg& leg) {
     const bool blocked = blockage.See(ahead);
     const float steering = SteeringTowards(course, leg.reverse);
     hands.Steer(steering);
-    HoldSpeed(blocked ? 0 : std::max(course.Speed() * pace - 0.3f, kCreep), leg.reverse);
+    HoldSpeed(blocked ? 0 : std::max(course.Speed(grip_.Sideways() * cornering) * pace - 0.3f, kCreep),
+              leg.reverse);
     if (!Frame()) return;
+    grip_.Feel(ForwardSpeed(), Seen().turning * engine::kToRadians, Seen().steering, Time().step);
     if (blocked || !Car().canControl || std::abs(ForwardSpeed()) > 0.25f) lastMoved = Time().game;
     if (Time().game - lastMoved < kStuckSeconds) continue;
     BackOff(leg.reverse, steering);

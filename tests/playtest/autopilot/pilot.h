@@ -91,8 +91,9 @@ class Pilot {
   struct Glimpse {
     Pose car, trailer;
     float forwardSpeed = 0;
-    float turning = 0;  ///< degrees a second, clockwise
-    double time = 0;    ///< when it was seen
+    float turning = 0;   ///< degrees a second, clockwise
+    float steering = 0;  ///< the share of full lock that the steering wheel shows
+    double time = 0;     ///< when it was seen
   };
 
   /// The vehicle as it is seen in this frame: as it is, or as it was a moment ago.
@@ -109,6 +110,7 @@ class Pilot {
   void DriveOnto(const engine::Object& place, Leg approach);
   [[noreturn]] void Fail(const std::string& what) const;
 
+  Grip grip_;
   mutable Lagged<Glimpse> sight_;
   mutable Glimpse seen_, lastLook_{.time = -1};
   mutable int64_t seenFrame_ = -1;
