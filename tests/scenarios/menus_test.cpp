@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Purchase{"Upgrade", 150, "tap UPGRADE", "tap BuyUpgrade", "car1_nowLevel"},
                     Purchase{"Map", 800, "tap PLAY\nwait 0.5\ntap Map_1", "tap 800\nwait 0.5\ntap Yes",
                              "scene2_isunlcok"},
-                    Purchase{"Fleet", 20000, "tap AllCars", "tap BuyAllCars", "car8_isunlcok"}),
+                    Purchase{"Fleet", 30000, "tap AllCars", "tap BuyAllCars", "car8_isunlcok"}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(Menus, VideosUnlockACarAndAPaintAndPayCoins) {
