@@ -226,6 +226,26 @@ TEST_P(Driving, ATrailerFollowsReversesAndComesAlongOnATeleport) {
   EXPECT_LT(HitchGap(), 0.03f);
 }
 
+TEST_P(Driving, AHeldLockNeverPullsHarderThanTheCorneringAboveACrawl) {
+  for (const char* chassis : kChassis) {
+    SCOPED_TRACE(chassis);
+    Start(chassis);
+    const float whole = std::tan(car->steerAngle * kToRadians) / car->Wheelbase();
+    EXPECT_NEAR(car->TightestCurve(0), whole, whole * 0.001f) << "at a standstill the lock is whole";
+    EXPECT_GT(car->TightestCurve(1.4f), whole * 0.97f) << "and at a walking pace, for parking, nearly so";
+    for (float speed = 2; speed < car->maxspeed / 3.6f; speed += 0.5f)
+      EXPECT_LE(speed * speed * car->TightestCurve(speed), car->cornering) << speed << " m/s";
+    // The vehicle itself keeps to it, a key held at a yard's pace.
+    float pull = 0;
+    for (int step = 0; step < 80; ++step) {
+      Drive(Speed() < 6.1f ? 1.f : 0.f, step < 20 ? 0.f : 1.f, 0.1f);
+      if (step >= 40) pull = std::max(pull, std::abs(body->AngularVelocity().y) * Speed());
+    }
+    EXPECT_GT(pull, car->cornering * 0.6f) << "it turns";
+    EXPECT_LT(pull, car->cornering * 1.1f);
+  }
+}
+
 TEST_P(Driving, GoodsStayInTurnsAndSlideInAHardStop) {
   Start("Flatbed");
   const Ref<Object> crate =
