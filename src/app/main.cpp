@@ -16,8 +16,6 @@
 
 namespace {
 
-// The display paces the frames; these hold where it does not.
-constexpr std::chrono::milliseconds kShortestFrame{4};
 constexpr std::chrono::milliseconds kHiddenFrame{50};
 
 std::string DefaultDataFolder() {
@@ -45,7 +43,7 @@ void Play(const app::GameOptions& options, bool fullScreen) {
   }
   engine::Provide<engine::AudioDevice>(std::move(speakers));
   for (Clock::time_point last = Clock::now(); !game.WantsToQuit();) {
-    std::this_thread::sleep_until(last + (display.IsHidden() ? kHiddenFrame : kShortestFrame));
+    std::this_thread::sleep_until(display.IsHidden() ? last + kHiddenFrame : display.NextFrame(last));
     display.PollWindow();
     const Clock::time_point now = Clock::now();
     game.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());

@@ -1,6 +1,15 @@
 // What the whole game costs: frames, simulation, loading and memory.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "engine/content/scenes.h"
 #include "engine/core/core.h"
@@ -9,6 +18,7 @@
 #include "playtest/autopilot/pilot.h"
 #include "playtest/commands.h"
 #include "shell/data/progress.h"
+#include "support/temporary_folder.h"
 
 namespace playtest {
 namespace {
@@ -16,6 +26,9 @@ namespace {
 constexpr int kFramesBetweenSamples = 300;
 constexpr int kWarmUpFrames = 30;
 constexpr size_t kMeasuredFrames = 600;
+/// Time for the game to pass its splash and settle on the title, and the time it is then watched for.
+constexpr std::chrono::seconds kTitleSettles{8};
+constexpr std::chrono::seconds kTitleWatched{5};
 
 class Stopwatch {
  public:
@@ -130,8 +143,58 @@ void MeasureFrames(const Options& options, int level) {
 void MeasureWindow(const Options& options, int level) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
   Driver driver(options);
-  engine::TheDisplay().OpenWindow({.title = "Haulpark", .size = engine::TheScreen().Size(), .vsync = false});
+  engine::TheDisplay().OpenWindow(
+      {.title = "Haulpark", .size = engine::TheScreen().Size(), .vsync = false, .paced = false});
   Report("window_fps", 1000 / Percentile(TimeDrive(driver, level, [] {}), 0.5));
+}
+
+/// Seconds of processor time that a process and its threads have used.
+double ProcessorSeconds(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  // The fields after the name, which is in brackets and may hold spaces, count from the state, the third.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int index = 3; index <= 15 && fields >> field; ++index) {
+    if (index >= 14) ticks += std::stod(field);  // time in user and in system mode
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The cores that the real game keeps busy on its title, in a window as a player has it.
+void MeasureTitle(const Options& options) {
+  if (!std::getenv("DISPLAY")) return;
+  const std::filesystem::path game =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "haulpark";
+  const test::TemporaryFolder scratch;
+  const std::string data =
+      options.game.dataFolder.empty() ? scratch.Path().string() : options.game.dataFolder + "/title";
+  std::filesystem::create_directories(data);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> words = {game.string(), "--data-dir", data};
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  pid_t process = 0;
+  const int failed = posix_spawn(&process, game.c_str(), &quiet, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (failed) throw Failure(fmt::format("cannot start {}", game.string()));
+
+  std::this_thread::sleep_for(kTitleSettles);
+  const double before = ProcessorSeconds(process);
+  Stopwatch watch;
+  std::this_thread::sleep_for(kTitleWatched);
+  const double used = ProcessorSeconds(process) - before;
+  const double seconds = watch.Lap() / 1000;
+  kill(process, SIGTERM);
+  int status = 0;
+  waitpid(process, &status, 0);
+  if (used <= 0) throw Failure("the game did not keep running on its title");
+  Report("title_cores", used / seconds);
 }
 
 void MeasureGrowth(const Options& options, int level) {
@@ -154,6 +217,7 @@ BENCHMARK("game", [](const Options& options) {
   const int heaviest = MeasureLevels(options);
   MeasureFrames(options, heaviest);
   MeasureWindow(options, heaviest);
+  MeasureTitle(options);
   MeasureGrowth(options, heaviest);
 });
 

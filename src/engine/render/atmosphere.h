@@ -13,6 +13,8 @@ struct Atmosphere {
   Color groundLight{0.68f, 0.63f, 0.58f, 1};  // what lights an underside
   float fogStart = 50;
   float fogEnd = 520;
+
+  bool operator==(const Atmosphere&) const = default;
 };
 
 }  // namespace engine

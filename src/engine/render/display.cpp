@@ -45,6 +45,7 @@ Display::~Display() = default;
 
 void Display::OpenWindow(const WindowSettings& settings) {
   window_ = std::make_unique<Window>(settings);
+  if (settings.paced) pacer_.emplace(window_->RefreshRate());
   PollWindow();
   EveryFrame(Phase::Draw, [this] { ShowFrame(); });
 }
@@ -57,6 +58,7 @@ void Display::PollWindow() {
   if (news.focused != state_.focused) SetAppFocus(news.focused);
   if (news.hidden != state_.hidden) SetAppPaused(news.hidden);
   if (news.quit) RequestQuit();
+  if (news.exposed || news.hidden != state_.hidden) shown_.Forget();
   state_ = news;
 }
 
@@ -68,7 +70,12 @@ void Display::Prepare() {
   }
 }
 
+std::chrono::steady_clock::time_point Display::NextFrame(std::chrono::steady_clock::time_point start) const {
+  return pacer_ ? pacer_->NextFrame(start) : FramePacer(0).NextFrame(start);
+}
+
 void Display::DrawOffscreen() {
+  shown_.Forget();  // the picture of the screen's last frame, which the window keeps, is drawn over
   const Frame frame = PlanFrame();
   Device().DrawOffscreen(frame.views, frame.screen, TheScreen().Size());
 }
@@ -104,9 +111,30 @@ gl::Device& Display::Device() {
 
 void Display::ShowFrame() {
   if (IsHidden()) return;
-  const Frame frame = PlanFrame();
-  Device().Show(frame.views, frame.screen, TheScreen().Size());
+  Frame frame = PlanFrame();
+  const glm::ivec2 size = TheScreen().Size();
+  const ShownFrame::Change change =
+      pacer_ ? shown_.Compare(frame.views, frame.screen, size) : ShownFrame::Change::All;
+  if (change == ShownFrame::Change::None) {
+    pacer_->Skipped();
+    return;
+  }
+  if (change == ShownFrame::Change::Screen && Device().DrawOverLastViews(frame.screen, size)) {
+    shown_.RememberScreen(std::move(frame.screen));
+  } else if (change == ShownFrame::Change::Part &&
+             Device().DrawPartOverLastViews(shown_.PartPlan(), shown_.PartArea().min, shown_.PartArea().max,
+                                            frame.screen, size)) {
+    std::vector<ViewPlan> views;
+    views.push_back(std::move(shown_.PartPlan()));
+    shown_.Remember(std::move(views), std::move(frame.screen), size);
+  } else {
+    shown_.Forget();  // so that what it holds on to can go before the new frame is drawn
+    Device().Show(frame.views, frame.screen, size);
+    if (pacer_) shown_.Remember(std::move(frame.views), std::move(frame.screen), size);
+  }
   window_->Swap();
+  ++framesShown_;
+  if (pacer_) pacer_->Swapped(std::chrono::steady_clock::now());
 }
 
 Display::Frame Display::PlanFrame() {

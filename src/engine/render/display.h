@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
+#include "engine/render/frame_pacer.h"
+#include "engine/render/shown_frame.h"
 #include "engine/render/view_planner.h"
 #include "engine/render/window.h"
 
@@ -36,6 +39,10 @@ class Display {
   Bitmap Photograph(ViewRequest request);
   /// How many frames have been drawn, into the window or off the screen.
   int FramesDrawn() const { return framesDrawn_; }
+  /// How many frames the window has shown; a frame that would look as the last one did is not shown.
+  int FramesShown() const { return framesShown_; }
+  /// When the frame after one that started at `start` is to start, so as to keep pace with the display.
+  std::chrono::steady_clock::time_point NextFrame(std::chrono::steady_clock::time_point start) const;
 
  private:
   struct Frame {
@@ -52,8 +59,11 @@ class Display {
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<gl::Device> device_;
+  std::optional<FramePacer> pacer_;  // with a window that paces itself
+  ShownFrame shown_;
   WindowNews state_;
   int framesDrawn_ = 0;
+  int framesShown_ = 0;
 };
 
 Display& TheDisplay();

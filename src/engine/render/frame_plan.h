@@ -29,6 +29,8 @@ struct SunPlan {
   Vec3 towards{0, 1, 0};
   Vec3 light{0};  // linear
   float shadowStrength = 0;
+
+  bool operator==(const SunPlan&) const = default;
 };
 
 struct LampPlan {
@@ -39,6 +41,8 @@ struct LampPlan {
   Vec3 light{0};  // linear
   float range = 1;
   float cone = 360;  // degrees from edge to edge
+
+  bool operator==(const LampPlan&) const = default;
 };
 
 /// A picture projected down the y axis of a box onto the solid meshes inside it.
@@ -59,14 +63,22 @@ struct BlendedDraw {
 };
 
 struct ShadowPlan {
-  static constexpr int kMapSide = 1536;
+  /// Texels across the circle in which shadows fall, and that a map which follows the eye moves at a time.
+  static constexpr int kCircleSide = 1536;
+  static constexpr int kStep = 32;
+  /// Room for that circle wherever the map steps.
+  static constexpr int kMapSide = kCircleSide + 2 * (kStep * 3 / 4);
   /// How far apart the looks that soften a shadow's edge lie, as a share of the map's width: a little less
   /// than a texel, so that the edges stay as sharp as the map allows.
-  static constexpr float kSoftening = 1.f / 2048;
+  static constexpr float kSoftening = 0.75f / kMapSide;
 
   Mat4 toClip{1};
   Frustum reach{Mat4(1)};
   float texelSize = 0;  // in world units
+  /// Where shadows fall, fading out towards the edge: a circle about this point of the map, whose radius is
+  /// the map's half width over `circleScale`. The map moves in steps, the circle smoothly with the eye.
+  Vec2 circleMiddle{0};
+  float circleScale = 1;
   std::vector<MeshDraw> casters;
 };
 

@@ -39,6 +39,8 @@ struct Lens {
   float halfHeight = 5;  // what an orthographic lens sees above its middle
   float nearClip = 0.3f;
   float farClip = 600;
+
+  bool operator==(const Lens&) const = default;
 };
 
 /// Where a picture of the world is taken from and where it goes. Screen points are pixels from the lower

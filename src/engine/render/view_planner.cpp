@@ -20,15 +20,22 @@ Vec3 LinearLight(Color color, float intensity) {
   return channels * channels * std::max(intensity, 0.f);
 }
 
-/// The map moves in whole texels and never changes size, so shadow edges stand still as the camera moves.
-ShadowPlan PlanShadow(Vec3 direction, Vec3 middle, float radius) {
+/// The map moves in steps of whole texels and never changes size, so shadow edges stand still as the camera
+/// moves; the longer its steps, the more often the map stays where it was, and what it holds is kept. The
+/// circle of `radius` about `middle`, in which shadows fall, moves smoothly within it.
+ShadowPlan PlanShadow(Vec3 direction, Vec3 middle, float radius, int step) {
   ShadowPlan shadow;
-  shadow.texelSize = 2 * radius / ShadowPlan::kMapSide;
+  shadow.texelSize = 2 * radius / ShadowPlan::kCircleSide;
+  const float mapRadius = shadow.texelSize * ShadowPlan::kMapSide / 2;
   const Quat rotation = Facing(direction, std::abs(direction.y) > 0.99f ? kForward : kUp);
-  const Vec3 snapped = glm::round(glm::conjugate(rotation) * middle / shadow.texelSize) * shadow.texelSize;
-  const Lens lens{.orthographic = true, .halfHeight = radius, .nearClip = -3 * radius, .farClip = 2 * radius};
+  const float stride = shadow.texelSize * step;
+  const Vec3 snapped = glm::round(glm::conjugate(rotation) * middle / stride) * stride;
+  const Lens lens{
+      .orthographic = true, .halfHeight = mapRadius, .nearClip = -3 * mapRadius, .farClip = 2 * mapRadius};
   shadow.toClip = View{rotation * snapped, rotation, lens}.ToClip();
   shadow.reach = Frustum(shadow.toClip);
+  shadow.circleMiddle = Vec2(shadow.toClip * Vec4(middle, 1));
+  shadow.circleScale = mapRadius / radius;
   return shadow;
 }
 
@@ -78,11 +85,11 @@ void ViewPlanner::SetSun(Vec3 direction, Vec3 light, float shadowStrength, float
   plan_.shadow.reset();
   if (!request_.shadows || shadowStrength <= 0 || shadowDistance <= 0) return;
   if (const std::optional<Extent>& focus = request_.shadowFocus) {
-    plan_.shadow = PlanShadow(direction, focus->middle, Length(focus->half) * 1.2f + 0.01f);
+    plan_.shadow = PlanShadow(direction, focus->middle, Length(focus->half) * 1.2f + 0.01f, 1);
   } else {
     const float radius = shadowDistance * 0.6f;
-    plan_.shadow =
-        PlanShadow(direction, plan_.view.eye + plan_.view.Forward() * (shadowDistance - radius), radius);
+    plan_.shadow = PlanShadow(direction, plan_.view.eye + plan_.view.Forward() * (shadowDistance - radius),
+                              radius, ShadowPlan::kStep);
   }
 }
 
@@ -151,8 +158,10 @@ bool ViewPlanner::ShadowShows(const Extent& caster) const {
   if (!plan_.shadow || caster.Max().y < kGroundLevel || !plan_.shadow->reach.Touches(caster)) return false;
   // Shadows fade out towards a circle within the map, so what lies wholly in its corners casts none.
   const ShadowPlan& shadow = *plan_.shadow;
-  const Vec2 fromMiddle = Vec2(shadow.toClip * Vec4(caster.middle, 1));
-  if (Length(fromMiddle) - Length(caster.half) / (shadow.texelSize * ShadowPlan::kMapSide / 2) > 1)
+  const Vec2 fromMiddle = Vec2(shadow.toClip * Vec4(caster.middle, 1)) - shadow.circleMiddle;
+  if ((Length(fromMiddle) - Length(caster.half) / (shadow.texelSize * ShadowPlan::kMapSide / 2)) *
+          shadow.circleScale >
+      1)
     return false;
   const float fall = std::max(caster.Max().y, caster.half.y * 2);
   const Vec3 tip = caster.middle - plan_.sun.towards * (fall / std::max(plan_.sun.towards.y, 0.1f));

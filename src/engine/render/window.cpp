@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/window_input.h"
@@ -78,6 +79,7 @@ void Note(const SDL_Event& event, WindowNews& news) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: news.hidden = false; break;
+    case SDL_WINDOWEVENT_EXPOSED: news.exposed = true; break;
     default: break;
   }
 }
@@ -132,6 +134,7 @@ WindowNews Window::Poll(const std::function<void(InputEvent)>& onInput) {
   }
   const WindowNews news = news_;
   news_.quit = false;
+  news_.exposed = false;
   return news;
 }
 
@@ -142,5 +145,10 @@ glm::ivec2 Window::PixelSize() const {
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(native_->window.get()); }
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode;
+  return SDL_GetWindowDisplayMode(native_->window.get(), &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
+}
 
 }  // namespace engine

@@ -13,13 +13,17 @@ struct WindowSettings {
   glm::ivec2 size{1280, 720};
   bool fullscreen = false;
   bool vsync = true;
+  /// Draws only frames that look different, and no more of them than the display shows. Off, every frame is
+  /// drawn as soon as it can be, to measure how fast that is.
+  bool paced = true;
 };
 
 /// What became of the window since it was last asked.
 struct WindowNews {
   bool quit = false;
   bool focused = true;
-  bool hidden = false;  // minimised, or the app is in the background
+  bool hidden = false;   // minimised, or the app is in the background
+  bool exposed = false;  // what was shown has been lost, and is to be drawn again
 };
 
 /// A window with an OpenGL ES 3 context. F11 and Alt+Enter switch to and from full screen.
@@ -35,8 +39,10 @@ class Window {
   WindowNews Poll(const std::function<void(InputEvent)>& onInput);
   /// In real pixels, also on a dense display.
   glm::ivec2 PixelSize() const;
-  /// Shows what was drawn, in step with the display.
+  /// Shows what was drawn, in step with the display where it can.
   void Swap();
+  /// In hertz; 0 when the display does not say.
+  int RefreshRate() const;
 
  private:
   struct Native;

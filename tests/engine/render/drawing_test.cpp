@@ -85,6 +85,34 @@ TEST_F(Drawing, ShadowsFallAwayFromTheSunAndSunlitGroundKeepsItsColour) {
   EXPECT_THAT(At({5, 0, 0}), Shows(At({-5, 0, 0})));
 }
 
+TEST_F(Drawing, ShadowsFollowWhatCastsThemAndLeaveNoTrace) {
+  PutCameraAbove();
+  Make("{turn: [45, 90, 0], Light: {}}");
+  const Ref<Object> mover = Make("{at: [0, 5, 0], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  const Ref<Object> goer = Make("{at: [0, 5, 7], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  Make("{at: [0, 5, -7], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  Draw();
+  const Pixel sunlit = At({-5, 0, 0});
+  ASSERT_GT(sunlit.r, 100);
+  ASSERT_LT(At({5, 0, 0}).r, 100);
+  ASSERT_LT(At({5, 0, 7}).r, 100);
+
+  mover->SetPosition({-10, 5, 0});
+  goer->SetActive(false);
+  const Ref<Object> comer = Make("{at: [-12, 5, 4], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  Draw();
+  EXPECT_THAT(At({5, 0, 0}), Shows(sunlit)) << "where the mover was";
+  EXPECT_THAT(At({5, 0, 7}), Shows(sunlit)) << "where the one that went was";
+  EXPECT_LT(At({-5, 0, 0}).r, 100) << "where the mover is";
+  EXPECT_LT(At({-7, 0, 4}).r, 100) << "the one that came";
+  EXPECT_LT(At({5, 0, -7}).r, 100) << "the one that stayed";
+  EXPECT_THAT(At({-7, 0, 5.5f}), Shows(sunlit));
+
+  comer->SetLocalScale(Vec3(2));
+  Draw();
+  EXPECT_LT(At({-7, 0, 5.5f}).r, 100) << "grown";
+}
+
 TEST_F(Drawing, LampsMarksAndStripsLandWhereTheyAim) {
   PutCameraAbove();
   Make("{Sky: {skyLight: '#000', groundLight: '#000'}}");

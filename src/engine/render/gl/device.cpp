@@ -41,6 +41,23 @@ Device::Device(Quality quality)
 
 void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size) {
   Compose(views, screen, size, 0);
+  sceneShown_ = smoothing_ != Smoothing::None && !views.empty();
+}
+
+bool Device::DrawPartOverLastViews(const ViewPlan& view, Vec2 min, Vec2 max, const DrawList& screen,
+                                   glm::ivec2 size) {
+  if (!sceneShown_ || scene_->Size() != size) return false;
+  world_.DrawPart(view, scene_->Framebuffer(), min, max);
+  return DrawOverLastViews(screen, size);
+}
+
+bool Device::DrawOverLastViews(const DrawList& screen, glm::ivec2 size) {
+  if (!sceneShown_ || scene_->Size() != size) return false;
+  glViewport(0, 0, size.x, size.y);
+  CopyScene(0);
+  handOver_.Now();
+  DrawScreen(screen, size);
+  return true;
 }
 
 void Device::DrawOffscreen(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size) {
@@ -80,6 +97,7 @@ void Device::Prepare() {
 
 void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
                      uint32_t framebuffer) {
+  sceneShown_ = false;
   const bool smoothed = smoothing_ != Smoothing::None && !views.empty();
   if (smoothed && (!scene_ || scene_->Size() != size))
     scene_.emplace(size, smoothing_ == Smoothing::Multisample);
@@ -96,6 +114,10 @@ void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, gl
     CopyScene(framebuffer);
     handOver_.Now();  // the screen's list is set up while the picture is copied
   }
+  DrawScreen(screen, size);
+}
+
+void Device::DrawScreen(const DrawList& screen, glm::ivec2 size) {
   glEnable(GL_BLEND);
   lists_.Upload(screen);
   lists_.Draw(screen.Batches(), glm::orthoLH_NO<float>(0, size.x, 0, size.y, -1e5f, 1e5f), false);

@@ -12,6 +12,13 @@ class Device {
 
   /// Draws the views, then the list over them, into the window.
   void Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size);
+  /// Draws a new list over the views that were shown last, which have been kept, into the window. False
+  /// when they have not been kept, as a frame without smoothing draws them straight into the window.
+  bool DrawOverLastViews(const DrawList& screen, glm::ivec2 size);
+  /// Draws a view again from `min` to `max` over what was shown last, and the list over it, into the window.
+  /// False when what was shown has not been kept.
+  bool DrawPartOverLastViews(const ViewPlan& view, Vec2 min, Vec2 max, const DrawList& screen,
+                             glm::ivec2 size);
   /// The same picture, off the screen; it has been drawn when this returns.
   void DrawOffscreen(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size);
   Bitmap ReadOffscreen() { return offscreen_->Read(); }
@@ -26,6 +33,7 @@ class Device {
   void Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
                uint32_t framebuffer);
   void CopyScene(uint32_t framebuffer);
+  void DrawScreen(const DrawList& screen, glm::ivec2 size);
 
   Smoothing smoothing_;
   Programs programs_;
@@ -36,6 +44,7 @@ class Device {
   Handle noVertices_{Kind::VertexArray};
   std::optional<Target> scene_;
   std::optional<Target> offscreen_;
+  bool sceneShown_ = false;  // the scene's target holds the views that the window shows
 };
 
 }  // namespace engine::gl

@@ -28,6 +28,7 @@ layout(std140) uniform View {
   vec4 cloud;
   vec4 haze;    // x: fog start, y: 1 / fog depth, z: cloud drift
   vec4 shadow;  // x: the softening step in the map, y: a texel in the world, z: strength
+  vec4 shadowCircle;  // xy: the middle of where shadows fall, in the map's clip space; z: its scale
   Lamp lamps[4];
   ivec4 lampCount;
 };
@@ -129,7 +130,7 @@ float Sunshine() {
   vec3 a = vec3(0.85, 0.35, 0.0) * shadow.x, b = vec3(-0.35, 0.85, 0.0) * shadow.x;
   float lit = texture(shadowMap, at + a) + texture(shadowMap, at - a) + texture(shadowMap, at + b) +
               texture(shadowMap, at - b);
-  vec2 fromMiddle = at.xy * 2.0 - 1.0;
+  vec2 fromMiddle = (at.xy * 2.0 - 1.0 - shadowCircle.xy) * shadowCircle.z;
   float inside = clamp(4.0 - 4.0 * dot(fromMiddle, fromMiddle), 0.0, 1.0);
   return 1.0 - (1.0 - lit * 0.25) * inside * shadow.z;
 }

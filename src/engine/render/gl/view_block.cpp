@@ -34,6 +34,7 @@ ViewBlock::ViewBlock(const ViewPlan& plan)
   if (plan.shadow) {
     toShadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * plan.shadow->toClip;
     shadow = {ShadowPlan::kSoftening, plan.shadow->texelSize, plan.sun.shadowStrength, 0};
+    shadowCircle = {plan.shadow->circleMiddle, plan.shadow->circleScale, 0};
   }
   lampCount.x = static_cast<int>(std::min(plan.lamps.size(), LampPlan::kMost));
   std::transform(plan.lamps.begin(), plan.lamps.begin() + lampCount.x, lamps, Packed);

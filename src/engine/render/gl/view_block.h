@@ -16,6 +16,7 @@ struct ViewBlock {
   Mat4 toShadow{1};
   Vec4 eye, forward, toSun, sunLight, skyLight, groundLight, zenith, horizon, cloud, haze;
   Vec4 shadow{0};
+  Vec4 shadowCircle{0};
   Lamp lamps[LampPlan::kMost]{};
   glm::ivec4 lampCount{0};
 };

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <tuple>
 
 #include "engine/render/gl/view_block.h"
@@ -14,27 +16,46 @@ namespace {
 /// The top three rows of an object's matrix.
 using Place = glm::mat3x4;
 
-void Scissor(Vec2 min, Vec2 max) {
+/// The screen points that an extent can cover, or nothing when it reaches behind the eye.
+std::optional<std::pair<Vec2, Vec2>> Covered(const Extent& extent, const View& view) {
+  Vec2 min = view.origin + view.size;
+  Vec2 max = view.origin;
+  for (const Vec3& corner : extent.Corners()) {
+    const Vec3 seen = view.WorldToScreen(corner);
+    if (seen.z < view.lens.nearClip) return std::nullopt;
+    min = glm::min(min, glm::max(Vec2(seen), view.origin));
+    max = glm::max(max, glm::min(Vec2(seen), view.origin + view.size));
+  }
+  return std::pair(min, max);
+}
+
+}  // namespace
+
+void WorldPainter::Scissor(Vec2 min, Vec2 max) {
+  if (part_) {
+    min = glm::max(min, part_->first);
+    max = glm::min(max, part_->second);
+  }
   const glm::ivec2 from = glm::floor(min);
   const glm::ivec2 size = glm::max(glm::ceil(max) - glm::floor(min), Vec2(0));
   glEnable(GL_SCISSOR_TEST);
   glScissor(from.x, from.y, size.x, size.y);
 }
 
-/// Keeps drawing to the pixels that an extent can cover.
-void ScissorAround(const Extent& extent, const View& view) {
-  Vec2 min = view.origin + view.size;
-  Vec2 max = view.origin;
-  for (const Vec3& corner : extent.Corners()) {
-    const Vec3 seen = view.WorldToScreen(corner);
-    if (seen.z < view.lens.nearClip) return Scissor(view.origin, view.origin + view.size);
-    min = glm::min(min, glm::max(Vec2(seen), view.origin));
-    max = glm::max(max, glm::min(Vec2(seen), view.origin + view.size));
-  }
-  Scissor(min, max);
+void WorldPainter::ScissorAround(const Extent& extent, const View& view) {
+  const auto covered = Covered(extent, view);
+  covered ? Scissor(covered->first, covered->second) : Scissor(view.origin, view.origin + view.size);
 }
 
-void Begin(const ViewPlan& plan, GLuint framebuffer) {
+void WorldPainter::EndScissor() {
+  if (part_) {
+    Scissor(part_->first, part_->second);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+}
+
+void WorldPainter::Begin(const ViewPlan& plan, uint32_t framebuffer) {
   const View& view = plan.view;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
@@ -42,10 +63,8 @@ void Begin(const ViewPlan& plan, GLuint framebuffer) {
   const Color back = plan.background.value_or(plan.atmosphere.horizon);
   glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  EndScissor();
 }
-
-}  // namespace
 
 WorldPainter::WorldPainter(Programs& programs, Resources& resources, ListPainter& lists, HandOver& handOver)
     : programs_(programs), resources_(resources), lists_(lists), handOver_(handOver) {
@@ -73,29 +92,111 @@ void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
   handOver_.Now();
 }
 
+void WorldPainter::DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min, Vec2 max) {
+  part_.emplace(min, max);
+  Draw(plan, framebuffer);
+  part_.reset();
+  glDisable(GL_SCISSOR_TEST);
+}
+
+size_t WorldPainter::CasterHash::operator()(const Caster& caster) const {
+  static_assert(sizeof(Caster) == sizeof(void*) + 4 * sizeof(uint32_t) + sizeof(Mat4), "no padding");
+  return std::hash<std::string_view>()(
+      std::string_view(reinterpret_cast<const char*>(&caster), sizeof caster));
+}
+
+bool WorldPainter::SameCaster::operator()(const Caster& a, const Caster& b) const {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool WorldPainter::Area::Touches(const Area& other) const {
+  return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+}
+
+WorldPainter::Area WorldPainter::Area::Joined(const Area& other) const {
+  return {glm::min(min, other.min), glm::max(max, other.max)};
+}
+
 void WorldPainter::DrawShadows(const ShadowPlan& shadow) {
   if (!shadowMap_) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     shadowMap_.emplace(ShadowPlan::kMapSide);
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
   }
+  // The map keeps what it holds while it stays where it was: only where casters came, went or moved is it
+  // cleared and drawn again, with all that casts there. The depths are the nearest of all, whatever the
+  // order.
+  MapContent content{shadow.toClip, {}};
+  std::vector<std::pair<const MeshDraw*, Area>> casters;
+  casters.reserve(shadow.casters.size());
+  for (const MeshDraw& draw : shadow.casters) {
+    Area area;
+    for (const Vec3& corner : draw.extent.Corners()) {
+      const Vec2 texel = (Vec2(shadow.toClip * Vec4(corner, 1)) * 0.5f + 0.5f) * float(ShadowPlan::kMapSide);
+      area = area.Joined({glm::ivec2(glm::floor(texel)) - 2, glm::ivec2(glm::ceil(texel)) + 2});
+    }
+    area = {glm::max(area.min, 0), glm::min(area.max, ShadowPlan::kMapSide - 1)};
+    const Caster key{draw.mesh.get(), draw.mesh->version, draw.subMesh, draw.material->twoSided, 0,
+                     draw.toWorld};
+    content.casters.try_emplace(key, area);
+    casters.emplace_back(&draw, area);
+  }
+  const bool inPlace = mapHolds_.toClip == shadow.toClip;
+  Area changed;
+  if (inPlace) {
+    for (const auto& [key, area] : content.casters) {
+      if (!mapHolds_.casters.contains(key)) changed = changed.Joined(area);
+    }
+    for (const auto& [key, area] : mapHolds_.casters) {
+      if (!content.casters.contains(key)) changed = changed.Joined(area);
+    }
+  }
+  mapHolds_ = std::move(content);
+  if (inPlace && changed.IsEmpty()) return;
+
   glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->framebuffer);
   glViewport(0, 0, ShadowPlan::kMapSide, ShadowPlan::kMapSide);
+  std::vector<const MeshDraw*> drawn;
+  if (inPlace) {
+    const glm::ivec2 size = changed.max - changed.min + 1;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(changed.min.x, changed.min.y, size.x, size.y);
+    for (const auto& [draw, area] : casters) {
+      if (area.Touches(changed)) drawn.push_back(draw);
+    }
+  } else {
+    for (const auto& [draw, area] : casters) drawn.push_back(draw);
+  }
   glClear(GL_DEPTH_BUFFER_BIT);
+  DrawCasters(drawn);
+  glDisable(GL_SCISSOR_TEST);
+  handOver_.Now();
+}
+
+void WorldPainter::DrawCasters(std::span<const MeshDraw* const> casters) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.2f, 3);
-  std::vector<Batch> casters;
-  for (const MeshDraw& draw : shadow.casters) casters.push_back(BatchOf(draw));
+  std::vector<Batch> batches;
+  batches.reserve(casters.size());
+  for (const MeshDraw* draw : casters) batches.push_back(BatchOf(*draw));
   programs_.Use(kShadowShader);
-  for (const Batch& batch : Merge(std::move(casters))) Issue(batch, batch.draw->material->twoSided);
+  for (const Batch& batch : Merge(std::move(batches))) Issue(batch, batch.draw->material->twoSided);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  handOver_.Now();
 }
 
 void WorldPainter::DrawSolids(const ViewPlan& plan) {
   std::vector<Batch> solids;
   solids.reserve(plan.solids.size());
-  for (const MeshDraw& draw : plan.solids) solids.push_back(LitBatchOf(draw, plan));
+  for (const MeshDraw& draw : plan.solids) {
+    if (part_) {
+      // What lies wholly outside the part need not be handed to the renderer at all.
+      const auto covered = Covered(draw.extent, plan.view);
+      if (covered && glm::any(glm::greaterThan(covered->first, part_->second) |
+                              glm::lessThan(covered->second, part_->first)))
+        continue;
+    }
+    solids.push_back(LitBatchOf(draw, plan));
+  }
   solids = Merge(std::move(solids));
   // Small things first, and of the flat ones the highest: the ground is then shaded only where it shows.
   const auto rank = [](const Batch& batch) {
@@ -132,7 +233,7 @@ void WorldPainter::DrawMark(const MarkPlan& mark, const ViewPlan& plan) {
   resources_.Bind(mark.style.texture, Wrap::Clamp);
   ScissorAround(box, plan.view);
   for (const Batch& batch : Merge(std::move(receivers))) Issue(batch, false);
-  glDisable(GL_SCISSOR_TEST);
+  EndScissor();
 }
 
 void WorldPainter::DrawBlended(const ViewPlan& plan) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <climits>
+#include <unordered_map>
+
 #include "engine/render/frame_plan.h"
 #include "engine/render/gl/hand_over.h"
 #include "engine/render/gl/list_painter.h"
@@ -13,6 +16,8 @@ class WorldPainter {
   WorldPainter(Programs& programs, Resources& resources, ListPainter& lists, HandOver& handOver);
 
   void Draw(const ViewPlan& plan, uint32_t framebuffer);
+  /// Draws again only the pixels from `min` to `max`, over what the framebuffer holds.
+  void DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min, Vec2 max);
 
  private:
   /// Copies of one sub-mesh that go out in one call.
@@ -26,7 +31,44 @@ class WorldPainter {
     int instances = 1;
   };
 
+  /// What a caster leaves in the shadow map: the same key, the same depths.
+  struct Caster {
+    const Mesh* mesh;
+    uint32_t version;
+    uint32_t subMesh;
+    uint32_t twoSided;
+    uint32_t unused;  // so that no padding lies between the fields that are compared
+    Mat4 toWorld;
+  };
+  struct CasterHash {
+    size_t operator()(const Caster& caster) const;
+  };
+  struct SameCaster {
+    bool operator()(const Caster& a, const Caster& b) const;
+  };
+  /// Texels of the shadow map, from the lower left corner to the upper right.
+  struct Area {
+    glm::ivec2 min{INT_MAX};
+    glm::ivec2 max{INT_MIN};
+
+    bool IsEmpty() const { return min.x > max.x || min.y > max.y; }
+    bool Touches(const Area& other) const;
+    Area Joined(const Area& other) const;
+  };
+  /// What the shadow map holds: where it was placed, and each caster drawn into it.
+  struct MapContent {
+    Mat4 toClip{0};
+    std::unordered_map<Caster, Area, CasterHash, SameCaster> casters;
+  };
+
+  /// Keeps drawing within a box of screen points, and within the part being drawn, if any.
+  void Scissor(Vec2 min, Vec2 max);
+  void ScissorAround(const Extent& extent, const View& view);
+  void EndScissor();
+  void Begin(const ViewPlan& plan, uint32_t framebuffer);
+
   void DrawShadows(const ShadowPlan& shadow);
+  void DrawCasters(std::span<const MeshDraw* const> casters);
   void DrawSolids(const ViewPlan& plan);
   void DrawSky();
   void DrawMark(const MarkPlan& mark, const ViewPlan& plan);
@@ -47,6 +89,8 @@ class WorldPainter {
   Handle viewBlock_{Kind::Buffer};
   Handle places_{Kind::Buffer};
   std::optional<ShadowMap> shadowMap_;
+  MapContent mapHolds_;
+  std::optional<std::pair<Vec2, Vec2>> part_;  // the screen points being drawn again
   MeshDraw dome_;
   std::shared_ptr<Texture> clouds_;
 };

@@ -1,0 +1,308 @@
+#include "engine/render/shown_frame.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::infinity();
+/// How far outside the picture a point still counts, in screen points.
+constexpr float kEdge = 4;
+/// The most vertices of one mesh that are followed; a larger mesh is followed by every so many of its own.
+constexpr size_t kMostVertices = 4096;
+/// The largest share of a view that is drawn again in part rather than whole.
+constexpr float kLargestPart = 0.6f;
+/// Points around what moved that are drawn again with it, for the smoothing of its edges.
+constexpr float kPartMargin = 3;
+
+bool SameView(const View& a, const View& b) {
+  return a.eye == b.eye && a.rotation == b.rotation && a.lens == b.lens && a.origin == b.origin &&
+         a.size == b.size;
+}
+
+/// Screen points for each radian that the eye turns, about the middle of the picture.
+float PointsPerRadian(const View& view) {
+  return view.lens.orthographic ? 0 : view.size.y / 2 / std::tan(glm::radians(view.lens.fieldOfView) / 2);
+}
+
+std::vector<uint32_t> TextureVersions(const DrawList& list) {
+  std::vector<uint32_t> versions;
+  versions.reserve(list.Batches().size());
+  for (const DrawList::Batch& batch : list.Batches())
+    versions.push_back(batch.style.texture ? batch.style.texture->Version() : 0);
+  return versions;
+}
+
+/// Whether two lists draw alike; with a `slack`, their points may lie that far apart.
+bool SameList(const DrawList& a, const DrawList& b, std::span<const uint32_t> keptTextures, float slack = 0) {
+  const auto sameBatch = [](const DrawList::Batch& x, const DrawList::Batch& y) {
+    return x.style == y.style && x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
+  };
+  const auto sameVertex = [slack](const DrawVertex& x, const DrawVertex& y) {
+    return x.uv == y.uv && x.color == y.color && x.position.z == y.position.z &&
+           std::abs(x.position.x - y.position.x) < slack && std::abs(x.position.y - y.position.y) < slack;
+  };
+  const bool sameVertices = slack > 0 ? std::ranges::equal(a.Vertices(), b.Vertices(), sameVertex)
+                                      : a.Vertices().size() == b.Vertices().size() &&
+                                            std::memcmp(a.Vertices().data(), b.Vertices().data(),
+                                                        std::span(a.Vertices()).size_bytes()) == 0;
+  return sameVertices && a.Indices() == b.Indices() &&
+         std::ranges::equal(a.Batches(), b.Batches(), sameBatch) &&
+         std::ranges::equal(keptTextures, TextureVersions(b));
+}
+
+bool SameMaterial(const Material& a, const Material& b) {
+  return a.shading == b.shading && a.color == b.color && a.texture == b.texture && a.tiling == b.tiling &&
+         a.offset == b.offset && a.worldMapped == b.worldMapped && a.gloss == b.gloss && a.glow == b.glow &&
+         a.twoSided == b.twoSided;
+}
+
+bool IsOnPicture(Vec3 seen, const View& view, float edge) {
+  return seen.z >= view.lens.nearClip && glm::all(glm::greaterThanEqual(Vec2(seen), view.origin - edge)) &&
+         glm::all(glm::lessThanEqual(Vec2(seen), view.origin + view.size + edge));
+}
+
+/// How far a point moved on the screen: nothing when it shows in neither picture, and without end when it
+/// came out from behind the eye.
+float Shift(Vec3 before, Vec3 after, const View& seenBefore, const View& seenAfter) {
+  const Vec3 from = seenBefore.WorldToScreen(before);
+  const Vec3 to = seenAfter.WorldToScreen(after);
+  if (!IsOnPicture(from, seenBefore, kEdge) && !IsOnPicture(to, seenAfter, kEdge)) return 0;
+  if (from.z < seenBefore.lens.nearClip || to.z < seenAfter.lens.nearClip) return kFar;
+  return Distance(Vec2(from), Vec2(to));
+}
+
+std::array<Vec3, 9> BoxPoints(Vec3 min, Vec3 max) {
+  const Extent box{(min + max) * 0.5f, (max - min) * 0.5f};
+  std::array<Vec3, 9> points;
+  std::ranges::copy(box.Corners(), points.begin());
+  points.back() = box.middle;
+  return points;
+}
+
+bool IsWhollyOnPicture(const MeshDraw& draw, const View& view) {
+  return std::ranges::all_of(BoxPoints(draw.mesh->boundsMin, draw.mesh->boundsMax), [&](Vec3 point) {
+    return IsOnPicture(view.WorldToScreen(Vec3(draw.toWorld * Vec4(point, 1))), view, 0);
+  });
+}
+
+}  // namespace
+
+ShownFrame::Change ShownFrame::Compare(std::span<const ViewPlan> views, const DrawList& screen,
+                                       glm::ivec2 size) {
+  if (!kept_ || kept_->size != size || kept_->views.size() != views.size()) return Change::All;
+  partArea_ = {};
+  for (size_t index = 0; index < views.size(); ++index) {
+    if (ViewDiffers(kept_->views[index], views[index], kept_->paintedTextures[index])) return Change::All;
+  }
+  if (!partArea_.IsEmpty()) {
+    const ViewPlan& before = kept_->views.front();
+    const Vec2 margin(kPartMargin);
+    partArea_ = {glm::max(partArea_.min - margin, before.view.origin),
+                 glm::min(partArea_.max + margin, before.view.origin + before.view.size)};
+    const Vec2 part = glm::max(partArea_.max - partArea_.min, Vec2(0));
+    if (views.size() > 1 || part.x * part.y > kLargestPart * before.view.size.x * before.view.size.y)
+      return Change::All;
+    part_ = views.front();
+    part_.view = before.view;
+    part_.cloudDrift = before.cloudDrift;
+    if (part_.shadow) {
+      part_.shadow->toClip = before.shadow->toClip;
+      part_.shadow->reach = before.shadow->reach;
+      part_.shadow->texelSize = before.shadow->texelSize;
+      part_.shadow->circleMiddle = before.shadow->circleMiddle;
+      part_.shadow->circleScale = before.shadow->circleScale;
+    }
+    return Change::Part;
+  }
+  return SameList(kept_->screen, screen, kept_->screenTextures, kSmallestMove) ? Change::None
+                                                                               : Change::Screen;
+}
+
+void ShownFrame::Remember(std::vector<ViewPlan> views, DrawList screen, glm::ivec2 size) {
+  kept_.emplace();
+  kept_->size = size;
+  kept_->views = std::move(views);
+  for (const ViewPlan& view : kept_->views) {
+    kept_->paintedTextures.push_back(TextureVersions(view.painted));
+    for (const MeshDraw& draw : view.solids) Keep(draw);
+    if (view.shadow) {
+      for (const MeshDraw& draw : view.shadow->casters) Keep(draw);
+    }
+    for (const BlendedDraw& draw : view.blended) {
+      if (draw.mesh) Keep(*draw.mesh);
+    }
+  }
+  std::erase_if(changing_, [&](const Mesh* mesh) { return !kept_->meshes.contains(mesh); });
+  RememberScreen(std::move(screen));
+}
+
+void ShownFrame::RememberScreen(DrawList screen) {
+  if (!kept_) return;
+  kept_->screenTextures = TextureVersions(screen);
+  kept_->screen = std::move(screen);
+}
+
+void ShownFrame::Keep(const MeshDraw& draw) {
+  const Material& material = *draw.material;
+  kept_->materials.try_emplace(draw.material, material, material.texture ? material.texture->Version() : 0);
+  const auto [kept, added] = kept_->meshes.try_emplace(draw.mesh.get(), draw.mesh->version);
+  if (added && changing_.contains(draw.mesh.get())) kept->second.positions = draw.mesh->positions;
+}
+
+bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
+                             std::span<const uint32_t> textures) {
+  const View& from = before.view;
+  const View& to = after.view;
+  if (from.lens != to.lens || from.origin != to.origin || from.size != to.size ||
+      before.atmosphere != after.atmosphere || before.background != after.background ||
+      before.sun != after.sun || before.lamps != after.lamps ||
+      before.shadow.has_value() != after.shadow.has_value() || before.solids.size() != after.solids.size() ||
+      before.marks.size() != after.marks.size() || before.blended.size() != after.blended.size() ||
+      !SameList(before.painted, after.painted, textures))
+    return true;
+
+  float moved = 0;
+  const auto exceeds = [&](float shift) { return (moved = std::max(moved, shift)) >= kSmallestMove; };
+  if (!after.background && !to.lens.orthographic) {
+    const float turned = glm::radians(AngleBetween(from.rotation, to.rotation)) +
+                         std::abs(after.cloudDrift - before.cloudDrift) * glm::two_pi<float>();
+    if (exceeds(turned * PointsPerRadian(to))) return true;
+  }
+  // What stands still tells how far the eye moved. What moves is drawn again where it was and is, from where
+  // the picture was taken, unless the eye moved too.
+  const auto compare = [&](const MeshDraw& was, const MeshDraw& is) {
+    if (DrawDiffers(was, is)) return true;
+    const bool still =
+        was.toWorld == is.toWorld && kept_->meshes.at(is.mesh.get()).version == is.mesh->version;
+    if (still) return exceeds(Moved(was, is, from, to));
+    if (Moved(was, is, from, from) < kSmallestMove) return false;
+    return !MarkMoved(was.extent, from) || !MarkMoved(is.extent, from);
+  };
+  for (size_t index = 0; index < after.solids.size(); ++index) {
+    if (compare(before.solids[index], after.solids[index])) return true;
+  }
+  for (size_t index = 0; index < after.blended.size(); ++index) {
+    const BlendedDraw& was = before.blended[index];
+    const BlendedDraw& is = after.blended[index];
+    if (was.order != is.order || was.mesh.has_value() != is.mesh.has_value() ||
+        was.firstBatch != is.firstBatch || was.endBatch != is.endBatch)
+      return true;
+    if (is.mesh && compare(*was.mesh, *is.mesh)) return true;
+  }
+  for (size_t index = 0; index < after.marks.size(); ++index) {
+    const MarkPlan& was = before.marks[index];
+    const MarkPlan& is = after.marks[index];
+    if (!(was.style == is.style) || was.color != is.color || was.layers != is.layers) return true;
+    for (const Vec3& corner : BoxPoints(Vec3(-1), Vec3(1))) {
+      if (exceeds(
+              Shift(Vec3(was.boxToWorld * Vec4(corner, 1)), Vec3(is.boxToWorld * Vec4(corner, 1)), from, to)))
+        return true;
+    }
+  }
+  if (!after.shadow) return false;
+  // A shadow that stands still in the world moves on the screen with what it falls on. One that moves, moves
+  // further than what casts it unless the sun is high; seen from afar, or not at all, it is judged as if
+  // near.
+  const std::vector<MeshDraw>& wasCasting = before.shadow->casters;
+  const std::vector<MeshDraw>& isCasting = after.shadow->casters;
+  if (wasCasting.size() != isCasting.size()) return true;
+  for (size_t index = 0; index < isCasting.size(); ++index) {
+    const MeshDraw& was = wasCasting[index];
+    const MeshDraw& is = isCasting[index];
+    if (DrawDiffers(was, is)) return true;
+    if (was.toWorld == is.toWorld && kept_->meshes.at(is.mesh.get()).version == is.mesh->version) continue;
+    const float pointsPerMetre =
+        to.lens.orthographic ? to.size.y / 2 / to.lens.halfHeight
+                             : PointsPerRadian(to) / std::max(is.extent.DistanceTo(to.eye), to.lens.nearClip);
+    if (2 * pointsPerMetre * MetresMoved(was, is) < kSmallestMove) continue;
+    if (!MarkMoved(ShadowOf(was.extent, after.sun.towards), from) ||
+        !MarkMoved(ShadowOf(is.extent, after.sun.towards), from))
+      return true;
+  }
+  return false;
+}
+
+bool ShownFrame::MarkMoved(const Extent& extent, const View& view) {
+  if (view.lens.orthographic) return false;
+  for (const Vec3& corner : extent.Corners()) {
+    const Vec3 seen = view.WorldToScreen(corner);
+    if (seen.z < view.lens.nearClip) return false;
+    partArea_.min = glm::min(partArea_.min, Vec2(seen));
+    partArea_.max = glm::max(partArea_.max, Vec2(seen));
+  }
+  return true;
+}
+
+Extent ShownFrame::ShadowOf(const Extent& caster, Vec3 towardsSun) {
+  // As far as the ground, or as far as the caster is tall, whichever is further.
+  const float fall = std::max(caster.Max().y, caster.half.y * 2);
+  const Vec3 tip = caster.middle - towardsSun * (fall / std::max(towardsSun.y, 0.1f));
+  return caster.Joined({tip, caster.half});
+}
+
+bool ShownFrame::DrawDiffers(const MeshDraw& before, const MeshDraw& after) const {
+  if (before.mesh != after.mesh || before.subMesh != after.subMesh || before.material != after.material ||
+      before.layer != after.layer)
+    return true;
+  const KeptMaterial& kept = kept_->materials.at(after.material);
+  const Material& material = *after.material;
+  return !SameMaterial(kept.material, material) ||
+         kept.textureVersion != (material.texture ? material.texture->Version() : 0);
+}
+
+float ShownFrame::MetresMoved(const MeshDraw& before, const MeshDraw& after) {
+  const Mesh& mesh = *after.mesh;
+  const KeptMesh& kept = kept_->meshes.at(&mesh);
+  float moved = 0;
+  const auto follow = [&](Vec3 was, Vec3 is) {
+    moved = std::max(moved, Distance(Vec3(before.toWorld * Vec4(was, 1)), Vec3(after.toWorld * Vec4(is, 1))));
+  };
+  if (kept.version == mesh.version) {
+    for (const Vec3& point : BoxPoints(mesh.boundsMin, mesh.boundsMax)) follow(point, point);
+    return moved;
+  }
+  if (kept.positions.size() != mesh.positions.size()) {
+    changing_.insert(&mesh);
+    return kFar;
+  }
+  const size_t step = std::max<size_t>(1, mesh.positions.size() / kMostVertices);
+  for (size_t vertex = 0; vertex < mesh.positions.size(); vertex += step)
+    follow(kept.positions[vertex], mesh.positions[vertex]);
+  return moved;
+}
+
+float ShownFrame::Moved(const MeshDraw& before, const MeshDraw& after, const View& seenBefore,
+                        const View& seenAfter) {
+  const Mesh& mesh = *after.mesh;
+  const KeptMesh& kept = kept_->meshes.at(&mesh);
+  const bool bent = kept.version != mesh.version;
+  if (!bent && before.toWorld == after.toWorld && SameView(seenBefore, seenAfter)) return 0;
+  if (bent && kept.positions.size() != mesh.positions.size()) {
+    changing_.insert(&mesh);
+    return kFar;
+  }
+  float moved = 0;
+  const auto follow = [&](Vec3 was, Vec3 is) {
+    moved = std::max(moved, Shift(Vec3(before.toWorld * Vec4(was, 1)), Vec3(after.toWorld * Vec4(is, 1)),
+                                  seenBefore, seenAfter));
+    return moved >= kSmallestMove;
+  };
+  if (!bent && IsWhollyOnPicture(after, seenAfter) && IsWhollyOnPicture(before, seenBefore)) {
+    for (const Vec3& point : BoxPoints(mesh.boundsMin, mesh.boundsMax)) {
+      if (follow(point, point)) break;
+    }
+    return moved;
+  }
+  // What reaches out of the picture is followed by its vertices, only those that show counting.
+  const std::vector<Vec3>& was = bent ? kept.positions : mesh.positions;
+  const size_t step = std::max<size_t>(1, mesh.positions.size() / kMostVertices);
+  for (size_t vertex = 0; vertex < mesh.positions.size(); vertex += step) {
+    if (follow(was[vertex], mesh.positions[vertex])) break;
+  }
+  return moved;
+}
+
+}  // namespace engine
