@@ -46,8 +46,9 @@ bool SameList(const DrawList& a, const DrawList& b, std::span<const uint32_t> ke
   };
   const bool sameVertices = slack > 0 ? std::ranges::equal(a.Vertices(), b.Vertices(), sameVertex)
                                       : a.Vertices().size() == b.Vertices().size() &&
-                                            std::memcmp(a.Vertices().data(), b.Vertices().data(),
-                                                        std::span(a.Vertices()).size_bytes()) == 0;
+                                            (a.Vertices().empty() ||  // an empty list may have no storage
+                                             std::memcmp(a.Vertices().data(), b.Vertices().data(),
+                                                         std::span(a.Vertices()).size_bytes()) == 0);
   return sameVertices && a.Indices() == b.Indices() &&
          std::ranges::equal(a.Batches(), b.Batches(), sameBatch) &&
          std::ranges::equal(keptTextures, TextureVersions(b));
