@@ -1,4 +1,6 @@
 // Every level can be won with every vehicle, and none without driving it.
+#include <regex>
+
 #include "gameplay/level/car_park_game_rule.h"
 #include "gameplay/level/car_park_ui_ctrl.h"
 #include "playtest/autopilot/pilot.h"
@@ -39,6 +41,29 @@ TEST_P(EachLevel, IsWonByAPlayersKeysAndByAPlayersFinger) {
   for (const std::string hands : {"keys", "touch"})
     EXPECT_THAT(Autopilot(fmt::format("--seed {}", GetParam()), "--hands " + hands), HasSubstr("car1 won"))
         << hands;
+}
+
+// Measured from a newcomer's clean runs by keys in the first vehicle (content/README.md). Whether every run
+// wins is for the test above; each that does, cleanly, fits the numbers.
+TEST_P(EachLevel, GivesACleanRunByAPlayersKeysThreeStarsAndTwiceItsTime) {
+  int clean = 0;
+  for (const int seed : {1, 2}) {
+    const test::ProgramResult result =
+        test::RunProgram("playtest", {"--seed", std::to_string(seed), "levels", std::to_string(GetParam()),
+                                      "--jobs", "1", "--hands", "keys"});
+    std::smatch run;
+    // A run that got stuck is not clean.
+    if (!std::regex_search(result.output, run,
+                           std::regex(R"(won stars=(\d) left=([\d.]+) took=([\d.]+)( stuck)?)")) ||
+        run[4].matched)
+      continue;
+    ++clean;
+    const double left = std::stod(run[2]), took = std::stod(run[3]);
+    EXPECT_EQ(run[1], "3") << result.output;
+    EXPECT_THAT(took / (left + took), testing::AllOf(testing::Ge(0.4), testing::Le(0.5)))
+        << result.output << "scripts/time-levels times the levels again";
+  }
+  EXPECT_GT(clean, 0) << "no clean run";
 }
 
 TEST_P(EachLevel, IsNotWonByStandingStillOrByTheThrottleAlone) {

@@ -106,7 +106,7 @@ TEST_F(LevelTest, OnlyNewStarsArePaidAndNoneStillUnlocksTheNextLevel) {
 
 TEST_F(LevelTest, DoingNothingTimesOutAndALateWinPaysNothing) {
   Begin();
-  driver.Until([] { return Rule()->isFail; }, "the time-out", 100);
+  driver.Until([] { return Rule()->isFail; }, "the time-out", Rule()->levelData().Time + 5);
   PostWin();
   Play(R"(until text Time Out!
           until text LEVEL FAILED

@@ -164,7 +164,7 @@ TEST_P(Buying, TakesExactlyThePriceAndIsRefusedOneCoinShort) {
 
 INSTANTIATE_TEST_SUITE_P(
     Garage, Buying,
-    testing::Values(Purchase{"Car", 1800, "drag CarBanner/List -140 0", "tap BuyCar", "car2_isunlcok"},
+    testing::Values(Purchase{"Car", 4500, "drag CarBanner/List -140 0", "tap BuyCar", "car2_isunlcok"},
                     Purchase{"Paint", 100, "tap PAINT\nwait 0.5\ndrag PaintBanner/List -140 0", "tap BuyItem",
                              "car1_Paint2_isunlcok"},
                     Purchase{"Wheels", 300, "tap WHEELS\nwait 0.5\ndrag WheelBanner/List 140 0",
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Purchase{"Upgrade", 150, "tap UPGRADE", "tap BuyUpgrade", "car1_nowLevel"},
                     Purchase{"Map", 800, "tap PLAY\nwait 0.5\ntap Map_1", "tap 800\nwait 0.5\ntap Yes",
                              "scene2_isunlcok"},
-                    Purchase{"Fleet", 20000, "tap AllCars", "tap BuyAllCars", "car8_isunlcok"}),
+                    Purchase{"Fleet", 30000, "tap AllCars", "tap BuyAllCars", "car8_isunlcok"}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(Menus, VideosUnlockACarAndAPaintAndPayCoins) {

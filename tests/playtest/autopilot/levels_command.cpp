@@ -32,6 +32,8 @@ class Levels : public Subcommand {
     commandLine.Option("--map", map_, "scene1 to scene6");
     commandLine.Option("--shots", shots_, "A folder for pictures from along the way");
     commandLine.Option("--jobs", jobs_, "How many to play at once");
+    commandLine.Option("--countdown", countdown_,
+                       "Seconds on the clock in place of the level's own, to time a run that may outlast it");
   }
 
   void Run(const Options& options) override {
@@ -93,7 +95,14 @@ class Levels : public Subcommand {
     shell::Player()->nowcar = car;
     shell::Player()->nowScene = map_;
     engine::Prefs().SetInt("CtrlType", controls_);
+    float countdown = 0;
     driver.beforeFrame = [&, taken = 0]() mutable {
+      // The rule has set its clock by the time that it hands the vehicle over.
+      const auto rule = gameplay::CarParkGameRule::single();
+      if (countdown == 0 && rule && rule->userCar) {
+        countdown = countdown_ > 0 ? countdown_ : rule->levelData().Time.Get();
+        rule->time += countdown - rule->levelData().Time;
+      }
       if (engine::Time().game > 4 + taken * kSecondsBetweenShots)
         Shoot(driver, fmt::format("level{:02}-{}-{:02}", level, car, taken++));
     };
@@ -103,8 +112,9 @@ class Levels : public Subcommand {
     const auto rule = gameplay::CarParkGameRule::single();
     driver.Until([&] { return rule->uiCtrl->win->IsActive(); }, "the result");
     const int stuck = driver.Logged("The autopilot is stuck");
-    const std::string outcome = fmt::format("won stars={} left={:.1f}{}", rule->levelData().nowStars,
-                                            rule->time, stuck > 0 ? fmt::format(" stuck={}", stuck) : "");
+    const std::string outcome =
+        fmt::format("won stars={} left={:.1f} took={:.1f}{}", rule->levelData().nowStars, rule->time,
+                    countdown - rule->time, stuck > 0 ? fmt::format(" stuck={}", stuck) : "");
     driver.Finish();
     return outcome;
   }
@@ -126,6 +136,7 @@ class Levels : public Subcommand {
   std::string hands_ = "analogue";
   Hands::Kind kind_ = Hands::Kind::analogue;
   int controls_ = -1;
+  float countdown_ = 0;
   int jobs_ = static_cast<int>(std::thread::hardware_concurrency());
   int running_ = 0, failures_ = 0;
 };
