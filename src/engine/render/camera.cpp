@@ -8,7 +8,7 @@ namespace engine {
 
 COMPONENT(Camera, Component,
           FIELDS(fieldOfView, orthographic, halfHeight, nearClip, farClip, layers, layerDistances, viewport,
-                 order, background, target));
+                 order, background, target, ambientRate));
 
 Ref<Camera> Camera::Main() {
   const auto rank = [](const Camera* camera) { return std::pair(camera->FillsScreen(), camera->order); };

@@ -21,6 +21,10 @@ class Camera : public Component, public Lens {
   std::optional<Color> background;  // in place of the sky and the fog
   /// When set, the camera stays off the screen and takes one picture into this each time it is enabled.
   std::shared_ptr<Texture> target;
+  /// For a menu over a world that moves only by itself: how many pictures a second are enough while the
+  /// player leaves the screen alone. A touch, a key and a new camera bring back the display's pace for a
+  /// moment. 0 draws as often as the picture changes.
+  float ambientRate = 0;
 
   /// The camera that the player looks through: the top one of those that fill the screen. May be empty.
   static Ref<Camera> Main();

@@ -16,6 +16,10 @@
 namespace engine {
 namespace {
 
+/// After the player last touched, pressed or scrolled, and after a new camera comes on, frames keep the
+/// display's pace so long, for what answers: a button, a panel that comes in, a camera that coasts to a stop.
+constexpr std::chrono::milliseconds kAnswering{600};
+
 Quality ChosenQuality() { return RunState<GraphicsSettings>().quality; }
 
 /// Bottom to top, less those that the main camera covers.
@@ -51,14 +55,20 @@ void Display::OpenWindow(const WindowSettings& settings) {
 }
 
 void Display::PollWindow() {
-  const WindowNews news = window_->Poll([](InputEvent event) { Input().Push(std::move(event)); });
+  const WindowNews news = window_->Poll([this](InputEvent event) {
+    if (!std::holds_alternative<HoverEvent>(event)) stirred_ = std::chrono::steady_clock::now();
+    Input().Push(std::move(event));
+  });
   const glm::ivec2 size = window_->PixelSize();
   TheScreen().width = size.x;
   TheScreen().height = size.y;
   if (news.focused != state_.focused) SetAppFocus(news.focused);
   if (news.hidden != state_.hidden) SetAppPaused(news.hidden);
   if (news.quit) RequestQuit();
-  if (news.exposed || news.hidden != state_.hidden) shown_.Forget();
+  if (news.exposed || news.hidden != state_.hidden) {
+    shown_.Forget();
+    stirred_ = std::chrono::steady_clock::now();  // the window has no picture to keep, and wants one at once
+  }
   state_ = news;
 }
 
@@ -115,7 +125,8 @@ void Display::ShowFrame() {
   const glm::ivec2 size = TheScreen().Size();
   const ShownFrame::Change change =
       pacer_ ? shown_.Compare(frame.views, frame.screen, size) : ShownFrame::Change::All;
-  if (change == ShownFrame::Change::None) {
+  const auto now = std::chrono::steady_clock::now();
+  if (change == ShownFrame::Change::None || Waits(frame, now)) {
     pacer_->Skipped();
     return;
   }
@@ -133,8 +144,20 @@ void Display::ShowFrame() {
     if (pacer_) shown_.Remember(std::move(frame.views), std::move(frame.screen), size);
   }
   window_->Swap();
+  shownAt_ = now;
   ++framesShown_;
   if (pacer_) pacer_->Swapped(std::chrono::steady_clock::now());
+}
+
+bool Display::Waits(const Frame& frame, FramePacer::Clock::time_point now) {
+  if (!pacer_ || frame.views.size() != 1) return false;
+  const Ref<Camera> main = Camera::Main();
+  if (!(main == mainCamera_)) {
+    mainCamera_ = main;
+    stirred_ = now;  // a new scene or view settles at the display's pace, as its menu comes in
+  }
+  return main && main->ambientRate > 0 && Input().Touches().empty() && now - stirred_ >= kAnswering &&
+         !pacer_->Due(shownAt_, now, main->ambientRate);
 }
 
 Display::Frame Display::PlanFrame() {

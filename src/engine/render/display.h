@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/core/ref.h"
 #include "engine/render/frame_pacer.h"
 #include "engine/render/shown_frame.h"
 #include "engine/render/view_planner.h"
@@ -52,6 +53,9 @@ class Display {
 
   gl::Device& Device();
   void ShowFrame();
+  /// Whether a frame that would look different may wait all the same, because what it shows moves only by
+  /// itself and the main camera asks for fewer pictures a second than the display shows.
+  bool Waits(const Frame& frame, FramePacer::Clock::time_point now);
   Frame PlanFrame();
   ViewPlan PlanView(const Camera& camera);
   ViewPlan PlanScene(ViewRequest request);
@@ -62,6 +66,10 @@ class Display {
   std::optional<FramePacer> pacer_;  // with a window that paces itself
   ShownFrame shown_;
   WindowNews state_;
+  Ref<Camera> mainCamera_;  // as the last frame found it
+  FramePacer::Clock::time_point shownAt_;
+  FramePacer::Clock::time_point
+      stirred_;  // when the player did other than point, or the window lost its picture
   int framesDrawn_ = 0;
   int framesShown_ = 0;
 };

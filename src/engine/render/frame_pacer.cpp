@@ -41,4 +41,11 @@ FramePacer::Clock::time_point FramePacer::NextFrame(Clock::time_point start) con
   return start + (capping_ || skippedLast_ ? period_ : Clock::duration(kShortestFrame));
 }
 
+bool FramePacer::Due(Clock::time_point shown, Clock::time_point now, float rate) const {
+  if (rate <= 0) return true;
+  // Half a refresh early, so that a frame which comes a little soon is not put off by a whole one.
+  const auto wanted = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+  return now - shown >= wanted - period_ / 2;
+}
+
 }  // namespace engine

@@ -24,6 +24,11 @@ class FramePacer {
   /// When a frame that started at `start` may be followed by the next.
   Clock::time_point NextFrame(Clock::time_point start) const;
 
+  /// For a screen that asks for fewer pictures a second than the display shows: whether, after one shown at
+  /// `shown`, the next is due at `now` to keep `rate` of them a second. Frames fall on the display's
+  /// refresh, so that such a screen takes every so many of them, evenly.
+  bool Due(Clock::time_point shown, Clock::time_point now, float rate) const;
+
   /// Whether swapping has been seen not to wait for the display.
   bool IsCapping() const { return capping_; }
   Clock::duration Period() const { return period_; }

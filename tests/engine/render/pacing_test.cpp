@@ -68,6 +68,35 @@ TEST(FramePacer, AFrameThatShowedNothingNewWaitsOutTheRefreshAndBreaksTheCount) 
   EXPECT_LT(pacer.NextFrame(now) - now, 5ms);
 }
 
+TEST(FramePacer, AScreenThatAsksForFewerPicturesTakesEverySoManyRefreshesEvenly) {
+  struct Case {
+    const char* what;
+    int display;
+    float rate;
+    int every;  // refreshes from one picture to the next
+  };
+  for (const Case& c : {
+           Case{"20 a second on 60 Hz", 60, 20, 3},
+           Case{"30 a second on 60 Hz", 60, 30, 2},
+           Case{"20 a second on 144 Hz", 144, 20, 7},
+           Case{"more than the display shows", 60, 90, 1},
+           Case{"no rate asked for", 60, 0, 1},
+       }) {
+    const FramePacer pacer(c.display);
+    // Refreshes that come a little early or late, as a loaded machine wakes the game.
+    const Clock::duration jitter[] = {1ms, -1500us, 0ms, 2ms, -2ms};
+    Clock::time_point shown{};
+    std::vector<int> gaps;
+    for (int refresh = 1, last = 0; refresh <= 60; ++refresh) {
+      const Clock::time_point now = Clock::time_point{} + pacer.Period() * refresh + jitter[refresh % 5];
+      if (!pacer.Due(shown, now, c.rate)) continue;
+      gaps.push_back(refresh - std::exchange(last, refresh));
+      shown = now;
+    }
+    EXPECT_EQ(std::ranges::count(gaps, c.every), std::ssize(gaps)) << c.what;
+  }
+}
+
 /// A view of a unit cube 10 m ahead, in a picture 200 points high, with a list over it.
 class Shown : public testing::Test {
  protected:
