@@ -132,19 +132,22 @@ class Tour : public Subcommand {
       const auto stops = engine::FindAllByType<gameplay::BoardingStop>();
       const bool boarding = std::ranges::any_of(stops, [](const auto& stop) { return stop->detect; });
       const double now = engine::Time().game;
+      // The first vehicle from every camera, the others close up.
+      const auto Shoot = [&](std::string_view moment) {
+        const std::string name = fmt::format("{}-car{}", moment, car);
+        car == 1 ? ShootFromEachCamera(driver, name) : ShootCloseUp(driver, name);
+      };
       if (stage == 0 && boarding) {
         since = now;
         ++stage;
       } else if (stage == 1 && now > since + 3) {
-        car == 1 ? ShootFromEachCamera(driver, "boarding-car1")
-                 : ShootCloseUp(driver, fmt::format("boarding-car{}", car));
+        Shoot("boarding");
         ++stage;
       } else if (stage == 2 && !boarding) {
         since = now;
         ++stage;
       } else if (stage == 3 && now > since + 2) {
-        car == 1 ? ShootFromEachCamera(driver, "aboard-car1")
-                 : ShootCloseUp(driver, fmt::format("aboard-car{}", car));
+        Shoot("aboard");
         ++stage;
       }
     };
