@@ -16,7 +16,7 @@ class Grip {
   void Feel(float speed, float turning, float steering, float seconds);
 
  private:
-  float felt_ = 2.5f;
+  float felt_ = 1.8f;
   float held_ = 0;     ///< the steering that has been held
   float heldFor_ = 0;  ///< seconds
 };
