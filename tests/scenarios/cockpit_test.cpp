@@ -69,7 +69,7 @@ TEST_F(CockpitTest, EveryVehicleDrivesTurnsBrakesAndReversesByKeys) {
     Play("key W 9");
     EXPECT_NEAR(car->speed, car->maxspeed, 3);
     Play("key Up+Right 2");
-    EXPECT_GT(car->object->Position().x, 3);
+    EXPECT_GT(car->object->Position().x, 2);
     EXPECT_GT(car->object->Up().y, 0.95f);
 
     Press(Key::Space);

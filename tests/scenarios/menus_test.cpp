@@ -164,7 +164,7 @@ TEST_P(Buying, TakesExactlyThePriceAndIsRefusedOneCoinShort) {
 
 INSTANTIATE_TEST_SUITE_P(
     Garage, Buying,
-    testing::Values(Purchase{"Car", 4500, "drag CarBanner/List -140 0", "tap BuyCar", "car2_isunlcok"},
+    testing::Values(Purchase{"Car", 5000, "drag CarBanner/List -140 0", "tap BuyCar", "car2_isunlcok"},
                     Purchase{"Paint", 100, "tap PAINT\nwait 0.5\ndrag PaintBanner/List -140 0", "tap BuyItem",
                              "car1_Paint2_isunlcok"},
                     Purchase{"Wheels", 300, "tap WHEELS\nwait 0.5\ndrag WheelBanner/List 140 0",
