@@ -140,7 +140,8 @@ TEST_F(UiTweens, TheLastShowOrHideWinsOverOneStillRunningOrWaitingOutItsDelay) {
     float scale;
   } cases[] = {{"hideTime: 0.2", true, 4}, {"showDelayTime: 0.3", true, 4}, {"showTime: 0.2", false, 2}};
   for (const auto& [fields, showFirst, scale] : cases) {
-    const std::vector<engine::Ref<UITweenBase>> tweens = {Scaler<UITween>(fields), Scaler<PanelTween>(fields)};
+    const std::vector<engine::Ref<UITweenBase>> tweens = {Scaler<UITween>(fields),
+                                                          Scaler<PanelTween>(fields)};
     for (const auto& tween : tweens) showFirst ? tween->Show() : tween->Hide();
     Seconds(0.1);
     for (const auto& tween : tweens) showFirst ? tween->Hide() : tween->Show();
