@@ -152,6 +152,30 @@ TEST_F(LevelTest, APauseOpenedAgainAtOnceKeepsItsPanel) {
   EXPECT_GT(engine::Distance(Car()->Position(), start), 0.3) << "the closing panel must not block the pedal";
 }
 
+TEST_F(LevelTest, TappingPauseQuicklyEndsAsTheLastTapAsked) {
+  // The taps land while the panel still pops up or shrinks away. One on the shrinking panel presses its
+  // RESUME again, which must neither pause nor start the shrink over: the panel is gone 0.28 s after the
+  // second tap.
+  const struct {
+    const char* taps;
+    bool paused;
+  } runs[] = {{"key P\nwait 0.05\nkey P\nwait 0.28", false},
+              {"key P\nwait 0.05\nkey P\nwait 0.1\nkey P\nwait 0.18", false},
+              {"key P\nwait 0.05\nkey P\nwait 0.3\nkey P\nwait 0.3", true}};
+  for (const auto& [taps, paused] : runs) {
+    Begin();
+    Play(taps);
+    if (!paused) {
+      EXPECT_EQ(Rule()->uiCtrl->pause->Child("Pop")->LocalScale().x, 0) << taps;
+    }
+    const float time = Rule()->time;
+    const char* panel = paused ? "expect text PAUSED" : "expect no text PAUSED";
+    Play(fmt::format("wait 0.2\n{}\nwait 1\n{}", panel, panel));
+    EXPECT_EQ(engine::Time().scale, paused ? 0 : 1) << taps;
+    EXPECT_EQ(Rule()->time == time, paused) << taps;
+  }
+}
+
 TEST_F(LevelTest, ABayFitsEachVehicleButNotAcrossAnEdge) {
   for (const char* car : {"car1", "car7"}) {
     Begin(2, car);

@@ -169,20 +169,22 @@ std::string CarParkGameRule::PlayNextMuisc() {
   return fmt::format("Radio {}", nowMuiscIndex + 1);
 }
 
+// A second tap lands on the panel while it still comes or goes, so each of the two acts only on a change.
 void CarParkGameRule::ShowPause() {
-  if (ended_) return;
+  if (ended_ || paused_) return;
   SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::GamePause, false);
   SetPaused(true);
   uiCtrl->OpenPause();
 }
 
 void CarParkGameRule::HidePause() {
-  if (ended_) return;
+  if (ended_ || !paused_) return;
   SetPaused(false);
   uiCtrl->ClosePause();
 }
 
 void CarParkGameRule::SetPaused(bool paused) {
+  paused_ = paused;
   TimeManager::SetScale(paused ? 0 : 1);
   for (const auto& pad : engine::FindAllByType<engine::DPad>()) pad->SetEnabled(!paused);
 }

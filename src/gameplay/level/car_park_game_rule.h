@@ -123,6 +123,7 @@ class CarParkGameRule : public engine::Component {
   bool startDecreaseTime = false;
   bool ended_ = false;
   bool leaving_ = false;
+  bool paused_ = false;  ///< the pause panel is up, or on its way
 };
 
 }  // namespace gameplay

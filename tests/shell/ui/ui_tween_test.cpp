@@ -120,17 +120,37 @@ TEST_F(UiTweens, TheCallbackWaitsForTheLastAnimationStartedAndOutlivesAJump) {
   Seconds(0.2);
   tween->OverCallBack = note;
   tween->Hide();
-  Seconds(0.5);  // the show has ended, and the hide runs on
-  EXPECT_EQ(Heard(tween), "show hide over ");
+  Seconds(0.5);  // the hide stopped the show, which never completes
+  EXPECT_EQ(Heard(tween), "show hide ");
   Seconds(0.6);
-  EXPECT_EQ(Heard(tween), "show hide over callback over ");
+  EXPECT_EQ(Heard(tween), "show hide callback over ");
 
   tween->OverCallBack = note;
   tween->Hide();
   tween->SetTarget();
   tween->Show();
   Seconds(0.6);
-  EXPECT_EQ(Heard(tween), "show hide over callback over hide show callback over ");
+  EXPECT_EQ(Heard(tween), "show hide callback over hide show callback over ");
+}
+
+TEST_F(UiTweens, TheLastShowOrHideWinsOverOneStillRunningOrWaitingOutItsDelay) {
+  const struct {
+    std::string fields;
+    bool showFirst;
+    float scale;
+  } cases[] = {{"hideTime: 0.2", true, 4}, {"showDelayTime: 0.3", true, 4}, {"showTime: 0.2", false, 2}};
+  for (const auto& [fields, showFirst, scale] : cases) {
+    const std::vector<engine::Ref<UITweenBase>> tweens = {Scaler<UITween>(fields),
+                                                          Scaler<PanelTween>(fields)};
+    for (const auto& tween : tweens) showFirst ? tween->Show() : tween->Hide();
+    Seconds(0.1);
+    for (const auto& tween : tweens) showFirst ? tween->Hide() : tween->Show();
+    Seconds(1);
+    for (const auto& tween : tweens) {
+      EXPECT_EQ(ScaleOf(tween), scale) << fields;
+      EXPECT_FALSE(tween->isTweening) << fields;
+    }
+  }
 }
 
 TEST_F(UiTweens, ARootThatIsSavedHiddenComesOnWithItsFirstShow) {

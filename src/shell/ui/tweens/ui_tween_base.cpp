@@ -64,11 +64,13 @@ void UITweenBase::Announce(const char* message, float delay) {
 tween::Tween UITweenBase::Animate(std::optional<Pose> from, Pose to, float seconds) {
   const Track track = CurrentTrack();
   if (!track.target) return waitForDestroyTweener = {};
+  // The last show or hide gives way, also while it waits out its delay: left to run, it would fight the new
+  // one over the property, and the one that ends last would win.
+  waitForDestroyTweener.Kill();
   if (from && !isRelated) track.jump(*from);
   isTweening = true;
   waitForDestroyTweener = track.animate(to, seconds).Unscaled(ignoreTimeScale).Relative(isRelated);
-  return waitForDestroyTweener.OnComplete(
-      this, [this, number = ++animations_] { AnimationOver(number != animations_); });
+  return waitForDestroyTweener.OnComplete(this, [this] { TweenOver(); });
 }
 
 void UITweenBase::JumpTo(Pose pose) {

@@ -62,7 +62,8 @@ struct UITweenSettings {
   engine::Color showStartColor = engine::kClear, showTargetColor = engine::kClear, hideColor = engine::kClear;
 };
 
-/// Plays one property of its object between three values. A new animation does not stop a running one.
+/// Plays one property of its object between three values. A show or a hide stops the one that this component
+/// started before it, so the state last asked for is the one that the property ends in.
 class UITweenBase : public engine::Component, public UITweenSettings {
  public:
   using UITweenType = shell::UITweenType;
@@ -124,10 +125,6 @@ class UITweenBase : public engine::Component, public UITweenSettings {
   /// The colour of the sprite renderer or the UI graphic, with that component; both null without it.
   std::pair<engine::Component*, engine::Color*> Tint() const;
 
-  /// The completion of a show or a hide when its last loop ends. `overtaken` when a later one was started
-  /// meanwhile, which is still running.
-  virtual void AnimationOver([[maybe_unused]] bool overtaken) { TweenOver(); }
-
   void SetShown(bool shown);
   void PlayShow();
   void PlayHide(bool fromTarget);
@@ -150,8 +147,7 @@ class UITweenBase : public engine::Component, public UITweenSettings {
   tween::Tween Animate(std::optional<Pose> from, Pose to, float seconds);
   void ChainTo(const std::string& name, bool show, float delay);
 
-  tween::Tween waitForDestroyTweener;  ///< the last show or hide
-  int animations_ = 0;                 ///< shows and hides so far, which tells the last one's completion
+  tween::Tween waitForDestroyTweener;  ///< the last show or hide, which a new one stops
 };
 
 }  // namespace shell

@@ -131,12 +131,8 @@ void UITween::SetHide() {
   SettleAt(Pose::Hidden);
 }
 
-void UITween::TweenOver() { AnimationOver(false); }
-
-void UITween::AnimationOver(bool overtaken) {
-  if (!overtaken) {
-    if (const auto callback = std::exchange(OverCallBack, nullptr)) callback();
-  }
+void UITween::TweenOver() {
+  if (const auto callback = std::exchange(OverCallBack, nullptr)) callback();
   FireTweenOverEvent();
   SettleRoot();
   UITweenBase::TweenOver();

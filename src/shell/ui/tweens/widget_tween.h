@@ -45,8 +45,8 @@ class UITween : public shell::UITweenBase {
   engine::Ref<engine::Object> rootTarget;
   bool hideActive = false, showActive = true;
 
-  /// Runs once, when the last show or hide started completes: a hide that overtook a show runs it at its own
-  /// end, not at the show's. Wrap it in its owner's WhileAlive.
+  /// Runs once, at the end of the last show or hide started, as each stops the one before. Wrap it in its
+  /// owner's WhileAlive.
   std::function<void()> OverCallBack;
   engine::Event<> TweenStartEvent, TweenOverEvent;
 
@@ -119,7 +119,6 @@ class UITween : public shell::UITweenBase {
   void OnEnabled() override;
   void OnDisabled() override;
 
-  void AnimationOver(bool overtaken) override;
   Track CurrentTrack() override;
   void PlayByName(const std::string& name, bool show) override { ToggleToState(name, show, true, false); }
   void SettleAt(Pose pose);
