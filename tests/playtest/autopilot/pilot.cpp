@@ -28,9 +28,9 @@ using engine::Time;
 using engine::Vec3;
 using gameplay::CarParkGameRule;
 
-constexpr float kApproach = 20;     // metres of straight line before a bay's middle
+constexpr float kApproach = 20;        // metres of straight line before a bay's middle
 constexpr float kReverseSpeed = 2.5f;  // m/s
-constexpr float kCreep = 0.6f;      // m/s
+constexpr float kCreep = 0.6f;         // m/s
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kSharpestHitch = 0.6f;     // radians, in reverse
 constexpr float kHitchGain = 0.5f;         // a metre
