@@ -121,12 +121,19 @@ gl::Device& Display::Device() {
 
 void Display::ShowFrame() {
   if (IsHidden()) return;
+  const auto now = std::chrono::steady_clock::now();
+  const Ref<Camera> ambient = AmbientCamera(now);
+  // Not yet due, the frame is not even planned: nothing it would show could be drawn before it is.
+  if (ambient && !pacer_->Due(shownAt_, now, ambient->ambientRate)) {
+    pacer_->Skipped();
+    return;
+  }
   Frame frame = PlanFrame();
   const glm::ivec2 size = TheScreen().Size();
+  const float smallestMove = ambient ? ShownFrame::kSmallestAmbientMove : ShownFrame::kSmallestMove;
   const ShownFrame::Change change =
-      pacer_ ? shown_.Compare(frame.views, frame.screen, size) : ShownFrame::Change::All;
-  const auto now = std::chrono::steady_clock::now();
-  if (change == ShownFrame::Change::None || Waits(frame, now)) {
+      pacer_ ? shown_.Compare(frame.views, frame.screen, size, smallestMove) : ShownFrame::Change::All;
+  if (change == ShownFrame::Change::None) {
     pacer_->Skipped();
     return;
   }
@@ -149,15 +156,16 @@ void Display::ShowFrame() {
   if (pacer_) pacer_->Swapped(std::chrono::steady_clock::now());
 }
 
-bool Display::Waits(const Frame& frame, FramePacer::Clock::time_point now) {
-  if (!pacer_ || frame.views.size() != 1) return false;
+Ref<Camera> Display::AmbientCamera(FramePacer::Clock::time_point now) {
+  if (!pacer_ || ScreenCameras().size() != 1) return {};
   const Ref<Camera> main = Camera::Main();
   if (!(main == mainCamera_)) {
     mainCamera_ = main;
     stirred_ = now;  // a new scene or view settles at the display's pace, as its menu comes in
   }
-  return main && main->ambientRate > 0 && Input().Touches().empty() && now - stirred_ >= kAnswering &&
-         !pacer_->Due(shownAt_, now, main->ambientRate);
+  const bool left =
+      main && main->ambientRate > 0 && Input().Touches().empty() && now - stirred_ >= kAnswering;
+  return left ? main : Ref<Camera>();
 }
 
 Display::Frame Display::PlanFrame() {

@@ -92,8 +92,9 @@ bool IsWhollyOnPicture(const MeshDraw& draw, const View& view) {
 }  // namespace
 
 ShownFrame::Change ShownFrame::Compare(std::span<const ViewPlan> views, const DrawList& screen,
-                                       glm::ivec2 size) {
+                                       glm::ivec2 size, float smallestMove) {
   if (!kept_ || kept_->size != size || kept_->views.size() != views.size()) return Change::All;
+  smallestMove_ = smallestMove;
   partArea_ = {};
   for (size_t index = 0; index < views.size(); ++index) {
     if (ViewDiffers(kept_->views[index], views[index], kept_->paintedTextures[index])) return Change::All;
@@ -118,8 +119,7 @@ ShownFrame::Change ShownFrame::Compare(std::span<const ViewPlan> views, const Dr
     }
     return Change::Part;
   }
-  return SameList(kept_->screen, screen, kept_->screenTextures, kSmallestMove) ? Change::None
-                                                                               : Change::Screen;
+  return SameList(kept_->screen, screen, kept_->screenTextures, smallestMove) ? Change::None : Change::Screen;
 }
 
 void ShownFrame::Remember(std::vector<ViewPlan> views, DrawList screen, glm::ivec2 size) {
@@ -166,7 +166,7 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
     return true;
 
   float moved = 0;
-  const auto exceeds = [&](float shift) { return (moved = std::max(moved, shift)) >= kSmallestMove; };
+  const auto exceeds = [&](float shift) { return (moved = std::max(moved, shift)) >= smallestMove_; };
   if (!after.background && !to.lens.orthographic) {
     const float turned = glm::radians(AngleBetween(from.rotation, to.rotation)) +
                          std::abs(after.cloudDrift - before.cloudDrift) * glm::two_pi<float>();
@@ -179,7 +179,7 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
     const bool still =
         was.toWorld == is.toWorld && kept_->meshes.at(is.mesh.get()).version == is.mesh->version;
     if (still) return exceeds(Moved(was, is, from, to));
-    if (Moved(was, is, from, from) < kSmallestMove) return false;
+    if (Moved(was, is, from, from) < smallestMove_) return false;
     return !MarkMoved(was.extent, from) || !MarkMoved(is.extent, from);
   };
   for (size_t index = 0; index < after.solids.size(); ++index) {
@@ -218,7 +218,7 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
     const float pointsPerMetre =
         to.lens.orthographic ? to.size.y / 2 / to.lens.halfHeight
                              : PointsPerRadian(to) / std::max(is.extent.DistanceTo(to.eye), to.lens.nearClip);
-    if (2 * pointsPerMetre * MetresMoved(was, is) < kSmallestMove) continue;
+    if (2 * pointsPerMetre * MetresMoved(was, is) < smallestMove_) continue;
     if (!MarkMoved(ShadowOf(was.extent, after.sun.towards), from) ||
         !MarkMoved(ShadowOf(is.extent, after.sun.towards), from))
       return true;
@@ -289,7 +289,7 @@ float ShownFrame::Moved(const MeshDraw& before, const MeshDraw& after, const Vie
   const auto follow = [&](Vec3 was, Vec3 is) {
     moved = std::max(moved, Shift(Vec3(before.toWorld * Vec4(was, 1)), Vec3(after.toWorld * Vec4(is, 1)),
                                   seenBefore, seenAfter));
-    return moved >= kSmallestMove;
+    return moved >= smallestMove_;
   };
   if (!bent && IsWhollyOnPicture(after, seenAfter) && IsWhollyOnPicture(before, seenBefore)) {
     for (const Vec3& point : BoxPoints(mesh.boundsMin, mesh.boundsMax)) {

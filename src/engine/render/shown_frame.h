@@ -16,6 +16,9 @@ class ShownFrame {
  public:
   /// Screen points, less than which nothing is seen to move.
   static constexpr float kSmallestMove = 0.5f;
+  /// Behind a menu, where the world sways and breathes by itself and nobody follows anything, moves wait
+  /// until they add up to a whole point: steps of one point still read as smooth, and come half as often.
+  static constexpr float kSmallestAmbientMove = 1;
 
   enum class Change {
     None,
@@ -31,8 +34,10 @@ class ShownFrame {
     bool IsEmpty() const { return min.x > max.x || min.y > max.y; }
   };
 
-  /// How a frame differs from the one remembered last; anything differs from nothing remembered.
-  Change Compare(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size);
+  /// How a frame differs from the one remembered last; anything differs from nothing remembered. Moves of
+  /// less than `smallestMove` screen points are let pass.
+  Change Compare(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
+                 float smallestMove = kSmallestMove);
   /// Keeps a frame that has just been drawn whole.
   void Remember(std::vector<ViewPlan> views, DrawList screen, glm::ivec2 size);
   /// Keeps a new screen list, drawn over the views that were kept.
@@ -77,6 +82,7 @@ class ShownFrame {
   void Keep(const MeshDraw& draw);
 
   std::optional<Kept> kept_;
+  float smallestMove_ = kSmallestMove;  // of the comparison under way
   ViewPlan part_;
   Area partArea_;
   std::unordered_set<const Mesh*> changing_;  // meshes whose vertices have been seen to move

@@ -112,7 +112,9 @@ class Shown : public testing::Test {
     screen.AddBox({}, {10, 10}, {50, 30}, kWhite);
   }
 
-  Change Compare() { return shown.Compare(std::span(&plan, 1), screen, {200, 200}); }
+  Change Compare(float smallestMove = ShownFrame::kSmallestMove) {
+    return shown.Compare(std::span(&plan, 1), screen, {200, 200}, smallestMove);
+  }
   void Remember() { shown.Remember({plan}, screen, {200, 200}); }
   void Place(const Mat4& toWorld) {
     plan.solids[0].toWorld = toWorld;
@@ -156,6 +158,32 @@ TEST_F(Shown, SlightMovesPassUntilTheyAddUpToWhatShows) {
   EXPECT_EQ(Compare(), Change::None);
   plan.view.rotation = FromAngles({0, glm::degrees(0.008f), 0});
   EXPECT_EQ(Compare(), Change::All);
+}
+
+TEST_F(Shown, BehindAMenuMovesAddUpToAWholePointBeforeTheyShow) {
+  constexpr float kAmbient = ShownFrame::kSmallestAmbientMove;
+  Remember();
+  MoveCube(0.7f);
+  EXPECT_EQ(Compare(kAmbient), Change::None);
+  EXPECT_EQ(Compare(), Change::Part) << "seen at once where the player follows what moves";
+  MoveCube(0.4f);
+  EXPECT_EQ(Compare(kAmbient), Change::Part);
+  shown.Remember({shown.PartPlan()}, screen, {200, 200});
+
+  plan.view.rotation = FromAngles({0, glm::degrees(0.008f), 0});  // 0.8 points
+  EXPECT_EQ(Compare(kAmbient), Change::None);
+  plan.view.rotation = FromAngles({0, glm::degrees(0.011f), 0});
+  EXPECT_EQ(Compare(kAmbient), Change::All);
+
+  Remember();
+  const DrawList shownScreen = screen;
+  screen = {};
+  screen.AddBox({}, {10.8f, 10}, {50.8f, 30}, kWhite);
+  EXPECT_EQ(Compare(kAmbient), Change::None);
+  screen = {};
+  screen.AddBox({}, {11.2f, 10}, {51.2f, 30}, kWhite);
+  EXPECT_EQ(Compare(kAmbient), Change::Screen);
+  screen = shownScreen;
 }
 
 TEST_F(Shown, AnyChangeOfLookIsSeen) {
