@@ -137,17 +137,20 @@ void Display::ShowFrame() {
     pacer_->Skipped();
     return;
   }
-  if (change == ShownFrame::Change::Screen && Device().DrawOverLastViews(frame.screen, size)) {
+  if (change == ShownFrame::Change::Screen &&
+      Device().DrawOverLastViews(frame.screen, shown_.ScreenAreas(), size)) {
     shown_.RememberScreen(std::move(frame.screen));
   } else if (change == ShownFrame::Change::Part &&
-             Device().DrawPartOverLastViews(shown_.PartPlan(), shown_.PartArea().min, shown_.PartArea().max,
-                                            frame.screen, size)) {
+             Device().DrawPartOverLastViews(shown_.PartPlan(), shown_.PartAreas(), shown_.SkyMoved(),
+                                            frame.screen, shown_.ScreenAreas(), size)) {
     std::vector<ViewPlan> views;
     views.push_back(std::move(shown_.PartPlan()));
     shown_.Remember(std::move(views), std::move(frame.screen), size);
   } else {
     shown_.Forget();  // so that what it holds on to can go before the new frame is drawn
-    Device().Show(frame.views, frame.screen, size);
+    // Behind a menu much stands still, so the whole picture is kept, to be drawn again only where it changes.
+    const Ref<Camera> main = Camera::Main();
+    Device().Show(frame.views, frame.screen, size, pacer_ && main && main->ambientRate > 0);
     if (pacer_) shown_.Remember(std::move(frame.views), std::move(frame.screen), size);
   }
   window_->Swap();

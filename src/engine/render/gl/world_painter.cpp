@@ -99,6 +99,26 @@ void WorldPainter::DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min
   glDisable(GL_SCISSOR_TEST);
 }
 
+void WorldPainter::DrawSkyAgain(const ViewPlan& plan, uint32_t framebuffer) {
+  const ViewBlock block(plan);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+  const View& view = plan.view;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
+  Scissor(view.origin, view.origin + view.size);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(false);
+  DrawSky();
+  // What is see-through is drawn at the depth of the sky, and so only where the sky shows, over it.
+  glEnable(GL_BLEND);
+  glDepthRangef(1, 1);
+  DrawBlended(plan);
+  glDepthRangef(0, 1);
+  glDisable(GL_SCISSOR_TEST);
+  handOver_.Now();
+}
+
 size_t WorldPainter::CasterHash::operator()(const Caster& caster) const {
   static_assert(sizeof(Caster) == sizeof(void*) + 4 * sizeof(uint32_t) + sizeof(Mat4), "no padding");
   return std::hash<std::string_view>()(

@@ -18,6 +18,9 @@ class WorldPainter {
   void Draw(const ViewPlan& plan, uint32_t framebuffer);
   /// Draws again only the pixels from `min` to `max`, over what the framebuffer holds.
   void DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min, Vec2 max);
+  /// Draws the sky again, and what is see-through before it, over what the framebuffer holds, which this
+  /// view drew last: its depths tell where the sky shows. Nothing may be drawn there on top of everything.
+  void DrawSkyAgain(const ViewPlan& plan, uint32_t framebuffer);
 
  private:
   /// Copies of one sub-mesh that go out in one call.
