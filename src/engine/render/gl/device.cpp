@@ -16,6 +16,9 @@ bool Mentions(GLenum text, std::string_view word) {
          std::string_view::npos;
 }
 
+/// Pixels from which the smoothing of edges sees a change, at most.
+constexpr float kSmoothingReach = 3;
+
 bool IsSoftwareRenderer() {
   constexpr std::array kNames = {"llvmpipe", "softpipe", "SwiftShader"};
   return std::ranges::any_of(kNames, [](const char* name) { return Mentions(GL_RENDERER, name); });
@@ -58,13 +61,18 @@ bool Device::DrawPartOverLastViews(const ViewPlan& view, std::span<const ScreenA
                                    glm::ivec2 size) {
   if (!sceneShown_ || scene_->Size() != size) return false;
   for (const ScreenArea& part : parts) world_.DrawPart(view, scene_->Framebuffer(), part.min, part.max);
-  // The sky after the parts, which were drawn with it, so that what is see-through before it is blended once.
-  if (sky) world_.DrawSkyAgain(view, scene_->Framebuffer());
-  const ScreenArea everywhere{Vec2(0), Vec2(size)};
   std::vector<ScreenArea> changed(areas.begin(), areas.end());
   changed.insert(changed.end(), parts.begin(), parts.end());
-  return DrawOverLastViews(screen, sky ? std::span(&everywhere, 1) : std::span<const ScreenArea>(changed),
-                           size);
+  // The sky after the parts, which were drawn with it, so that what is see-through before it is blended once.
+  if (sky) {
+    for (ScreenArea band : world_.DrawSkyAgain(view, scene_->Framebuffer())) {
+      // With the pixels next to it, which the smoothing of the edges sees.
+      band.min -= Vec2(kSmoothingReach);
+      band.max += Vec2(kSmoothingReach);
+      changed.push_back(band);
+    }
+  }
+  return DrawOverLastViews(screen, changed, size);
 }
 
 bool Device::DrawOverLastViews(const DrawList& screen, std::span<const ScreenArea> areas, glm::ivec2 size) {

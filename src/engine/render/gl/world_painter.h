@@ -20,7 +20,8 @@ class WorldPainter {
   void DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min, Vec2 max);
   /// Draws the sky again, and what is see-through before it, over what the framebuffer holds, which this
   /// view drew last: its depths tell where the sky shows. Nothing may be drawn there on top of everything.
-  void DrawSkyAgain(const ViewPlan& plan, uint32_t framebuffer);
+  /// Returns the bands of the view in which the sky shows.
+  std::vector<ScreenArea> DrawSkyAgain(const ViewPlan& plan, uint32_t framebuffer);
 
  private:
   /// Copies of one sub-mesh that go out in one call.
@@ -96,6 +97,7 @@ class WorldPainter {
   std::optional<std::pair<Vec2, Vec2>> part_;  // the screen points being drawn again
   MeshDraw dome_;
   std::shared_ptr<Texture> clouds_;
+  std::vector<Handle> skyQueries_;  // whether the sky shows in each band of the view
 };
 
 }  // namespace engine::gl
