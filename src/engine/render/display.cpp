@@ -137,6 +137,7 @@ void Display::ShowFrame() {
     pacer_->Skipped();
     return;
   }
+  bool drawnWhole = false;
   if (change == ShownFrame::Change::Screen &&
       Device().DrawOverLastViews(frame.screen, shown_.ScreenAreas(), size)) {
     shown_.RememberScreen(std::move(frame.screen));
@@ -148,11 +149,14 @@ void Display::ShowFrame() {
     shown_.Remember(std::move(views), std::move(frame.screen), size);
   } else {
     shown_.Forget();  // so that what it holds on to can go before the new frame is drawn
-    // Behind a menu much stands still, so the whole picture is kept, to be drawn again only where it changes.
+    // Behind a menu much stands still, so the whole picture is kept, to be drawn again only where it changes;
+    // but not while frames come whole one after another, as when a vehicle turns on its platform.
     const Ref<Camera> main = Camera::Main();
-    Device().Show(frame.views, frame.screen, size, pacer_ && main && main->ambientRate > 0);
+    Device().Show(frame.views, frame.screen, size, pacer_ && main && main->ambientRate > 0 && !shownWhole_);
     if (pacer_) shown_.Remember(std::move(frame.views), std::move(frame.screen), size);
+    drawnWhole = true;
   }
+  shownWhole_ = drawnWhole;
   window_->Swap();
   shownAt_ = now;
   ++framesShown_;

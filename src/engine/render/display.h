@@ -72,6 +72,7 @@ class Display {
       stirred_;  // when the player did other than point, or the window lost its picture
   int framesDrawn_ = 0;
   int framesShown_ = 0;
+  bool shownWhole_ = false;  // the last frame shown was drawn whole
 };
 
 Display& TheDisplay();
