@@ -121,43 +121,58 @@ gl::Device& Display::Device() {
 
 void Display::ShowFrame() {
   if (IsHidden()) return;
-  Frame frame = PlanFrame();
-  const glm::ivec2 size = TheScreen().Size();
-  const ShownFrame::Change change =
-      pacer_ ? shown_.Compare(frame.views, frame.screen, size) : ShownFrame::Change::All;
   const auto now = std::chrono::steady_clock::now();
-  if (change == ShownFrame::Change::None || Waits(frame, now)) {
+  const Ref<Camera> ambient = AmbientCamera(now);
+  // Not yet due, the frame is not even planned: nothing it would show could be drawn before it is.
+  if (ambient && !pacer_->Due(shownAt_, now, ambient->ambientRate)) {
     pacer_->Skipped();
     return;
   }
-  if (change == ShownFrame::Change::Screen && Device().DrawOverLastViews(frame.screen, size)) {
+  Frame frame = PlanFrame();
+  const glm::ivec2 size = TheScreen().Size();
+  const float smallestMove = ambient ? ShownFrame::kSmallestAmbientMove : ShownFrame::kSmallestMove;
+  const ShownFrame::Change change =
+      pacer_ ? shown_.Compare(frame.views, frame.screen, size, smallestMove) : ShownFrame::Change::All;
+  if (change == ShownFrame::Change::None) {
+    pacer_->Skipped();
+    return;
+  }
+  bool drawnWhole = false;
+  if (change == ShownFrame::Change::Screen &&
+      Device().DrawOverLastViews(frame.screen, shown_.ScreenAreas(), size)) {
     shown_.RememberScreen(std::move(frame.screen));
   } else if (change == ShownFrame::Change::Part &&
-             Device().DrawPartOverLastViews(shown_.PartPlan(), shown_.PartArea().min, shown_.PartArea().max,
-                                            frame.screen, size)) {
+             Device().DrawPartOverLastViews(shown_.PartPlan(), shown_.PartAreas(), shown_.SkyMoved(),
+                                            frame.screen, shown_.ScreenAreas(), size)) {
     std::vector<ViewPlan> views;
     views.push_back(std::move(shown_.PartPlan()));
     shown_.Remember(std::move(views), std::move(frame.screen), size);
   } else {
     shown_.Forget();  // so that what it holds on to can go before the new frame is drawn
-    Device().Show(frame.views, frame.screen, size);
+    // Behind a menu much stands still, so the whole picture is kept, to be drawn again only where it changes;
+    // but not while frames come whole one after another, as when a vehicle turns on its platform.
+    const Ref<Camera> main = Camera::Main();
+    Device().Show(frame.views, frame.screen, size, pacer_ && main && main->ambientRate > 0 && !shownWhole_);
     if (pacer_) shown_.Remember(std::move(frame.views), std::move(frame.screen), size);
+    drawnWhole = true;
   }
+  shownWhole_ = drawnWhole;
   window_->Swap();
   shownAt_ = now;
   ++framesShown_;
   if (pacer_) pacer_->Swapped(std::chrono::steady_clock::now());
 }
 
-bool Display::Waits(const Frame& frame, FramePacer::Clock::time_point now) {
-  if (!pacer_ || frame.views.size() != 1) return false;
+Ref<Camera> Display::AmbientCamera(FramePacer::Clock::time_point now) {
+  if (!pacer_ || ScreenCameras().size() != 1) return {};
   const Ref<Camera> main = Camera::Main();
   if (!(main == mainCamera_)) {
     mainCamera_ = main;
     stirred_ = now;  // a new scene or view settles at the display's pace, as its menu comes in
   }
-  return main && main->ambientRate > 0 && Input().Touches().empty() && now - stirred_ >= kAnswering &&
-         !pacer_->Due(shownAt_, now, main->ambientRate);
+  const bool left =
+      main && main->ambientRate > 0 && Input().Touches().empty() && now - stirred_ >= kAnswering;
+  return left ? main : Ref<Camera>();
 }
 
 Display::Frame Display::PlanFrame() {

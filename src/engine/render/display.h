@@ -53,9 +53,9 @@ class Display {
 
   gl::Device& Device();
   void ShowFrame();
-  /// Whether a frame that would look different may wait all the same, because what it shows moves only by
-  /// itself and the main camera asks for fewer pictures a second than the display shows.
-  bool Waits(const Frame& frame, FramePacer::Clock::time_point now);
+  /// The main camera while the world that it alone shows moves only by itself and it asks for fewer pictures
+  /// a second than the display shows; frames then keep its pace, and let slight moves add up for longer.
+  Ref<Camera> AmbientCamera(FramePacer::Clock::time_point now);
   Frame PlanFrame();
   ViewPlan PlanView(const Camera& camera);
   ViewPlan PlanScene(ViewRequest request);
@@ -72,6 +72,7 @@ class Display {
       stirred_;  // when the player did other than point, or the window lost its picture
   int framesDrawn_ = 0;
   int framesShown_ = 0;
+  bool shownWhole_ = false;  // the last frame shown was drawn whole
 };
 
 Display& TheDisplay();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +15,23 @@
 // What is to be drawn, as plain data: the scene writes it and the graphics device reads it.
 
 namespace engine {
+
+/// Screen points, from the lower left to the upper right.
+struct ScreenArea {
+  Vec2 min{FLT_MAX};
+  Vec2 max{-FLT_MAX};
+
+  bool IsEmpty() const { return min.x > max.x || min.y > max.y; }
+  bool Touches(const ScreenArea& other) const;
+  ScreenArea Joined(const ScreenArea& other) const {
+    return {glm::min(min, other.min), glm::max(max, other.max)};
+  }
+  ScreenArea Joined(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
+};
+
+inline bool ScreenArea::Touches(const ScreenArea& other) const {
+  return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+}
 
 /// One sub-mesh at one place.
 struct MeshDraw {

@@ -14,6 +14,9 @@ constexpr float kEdge = 4;
 constexpr size_t kMostVertices = 4096;
 /// The largest share of a view that is drawn again in part rather than whole.
 constexpr float kLargestPart = 0.6f;
+/// Boxes of change beyond which they are taken together at once, without looking for the areas that they
+/// make up.
+constexpr size_t kMostAreasSought = 256;
 /// Points around what moved that are drawn again with it, for the smoothing of its edges.
 constexpr float kPartMargin = 3;
 
@@ -92,23 +95,35 @@ bool IsWhollyOnPicture(const MeshDraw& draw, const View& view) {
 }  // namespace
 
 ShownFrame::Change ShownFrame::Compare(std::span<const ViewPlan> views, const DrawList& screen,
-                                       glm::ivec2 size) {
+                                       glm::ivec2 size, float smallestMove) {
   if (!kept_ || kept_->size != size || kept_->views.size() != views.size()) return Change::All;
-  partArea_ = {};
+  smallestMove_ = smallestMove;
+  partAreas_.clear();
+  skyMoved_ = false;
   for (size_t index = 0; index < views.size(); ++index) {
     if (ViewDiffers(kept_->views[index], views[index], kept_->paintedTextures[index])) return Change::All;
   }
-  if (!partArea_.IsEmpty()) {
+  if (!partAreas_.empty() || skyMoved_) {
     const ViewPlan& before = kept_->views.front();
     const Vec2 margin(kPartMargin);
-    partArea_ = {glm::max(partArea_.min - margin, before.view.origin),
-                 glm::min(partArea_.max + margin, before.view.origin + before.view.size)};
-    const Vec2 part = glm::max(partArea_.max - partArea_.min, Vec2(0));
-    if (views.size() > 1 || part.x * part.y > kLargestPart * before.view.size.x * before.view.size.y)
+    for (Area& area : partAreas_) {
+      area = {glm::max(area.min - margin, before.view.origin),
+              glm::min(area.max + margin, before.view.origin + before.view.size)};
+    }
+    JoinMeeting(partAreas_);
+    partArea_ = {};
+    float covered = 0;
+    for (const Area& area : partAreas_) {
+      partArea_ = partArea_.Joined(area);
+      const Vec2 part = glm::max(area.max - area.min, Vec2(0));
+      covered += part.x * part.y;
+    }
+    if (views.size() > 1 || covered > kLargestPart * before.view.size.x * before.view.size.y)
       return Change::All;
+    FindScreenChanges(screen, size);
     part_ = views.front();
     part_.view = before.view;
-    part_.cloudDrift = before.cloudDrift;
+    if (!skyMoved_) part_.cloudDrift = before.cloudDrift;
     if (part_.shadow) {
       part_.shadow->toClip = before.shadow->toClip;
       part_.shadow->reach = before.shadow->reach;
@@ -118,8 +133,51 @@ ShownFrame::Change ShownFrame::Compare(std::span<const ViewPlan> views, const Dr
     }
     return Change::Part;
   }
-  return SameList(kept_->screen, screen, kept_->screenTextures, kSmallestMove) ? Change::None
-                                                                               : Change::Screen;
+  if (SameList(kept_->screen, screen, kept_->screenTextures, smallestMove)) return Change::None;
+  FindScreenChanges(screen, size);
+  return Change::Screen;
+}
+
+void ShownFrame::FindScreenChanges(const DrawList& screen, glm::ivec2 size) {
+  screenAreas_.clear();
+  const DrawList& kept = kept_->screen;
+  const Area everywhere{Vec2(0), Vec2(size)};
+  const auto sameBatch = [](const DrawList::Batch& x, const DrawList::Batch& y) {
+    return x.style == y.style && x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
+  };
+  if (kept.Vertices().size() != screen.Vertices().size() || kept.Indices() != screen.Indices() ||
+      !std::ranges::equal(kept.Batches(), screen.Batches(), sameBatch)) {
+    screenAreas_.push_back(everywhere);
+    return;
+  }
+  // Each triangle that changed, where it was and is. A triangle looks alike when its corners do, unless its
+  // picture changed.
+  const std::vector<uint32_t> textures = TextureVersions(screen);
+  const std::vector<uint32_t>& indices = screen.Indices();
+  const auto same = [&](uint32_t vertex) {
+    return std::memcmp(&kept.Vertices()[vertex], &screen.Vertices()[vertex], sizeof(DrawVertex)) == 0;
+  };
+  for (size_t batch = 0; batch < screen.Batches().size(); ++batch) {
+    const DrawList::Batch& drawn = screen.Batches()[batch];
+    const bool repainted = kept_->screenTextures[batch] != textures[batch];
+    for (size_t index = drawn.firstIndex; index + 2 < drawn.firstIndex + drawn.indexCount; index += 3) {
+      const std::span corners(&indices[index], 3);
+      if (!repainted && std::ranges::all_of(corners, same)) continue;
+      Area area;
+      for (const uint32_t corner : corners) {
+        area = area.Joined(Vec2(kept.Vertices()[corner].position))
+                   .Joined(Vec2(screen.Vertices()[corner].position));
+      }
+      screenAreas_.push_back(area);
+    }
+  }
+  JoinMeeting(screenAreas_);
+  // Whole points, with one more about them for the pixels that a slanting edge touches.
+  for (Area& area : screenAreas_) {
+    area = {glm::max(glm::floor(area.min) - 1.f, everywhere.min),
+            glm::min(glm::ceil(area.max) + 1.f, everywhere.max)};
+  }
+  std::erase_if(screenAreas_, [](const Area& area) { return area.IsEmpty(); });
 }
 
 void ShownFrame::Remember(std::vector<ViewPlan> views, DrawList screen, glm::ivec2 size) {
@@ -166,11 +224,15 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
     return true;
 
   float moved = 0;
-  const auto exceeds = [&](float shift) { return (moved = std::max(moved, shift)) >= kSmallestMove; };
+  const auto exceeds = [&](float shift) { return (moved = std::max(moved, shift)) >= smallestMove_; };
   if (!after.background && !to.lens.orthographic) {
-    const float turned = glm::radians(AngleBetween(from.rotation, to.rotation)) +
-                         std::abs(after.cloudDrift - before.cloudDrift) * glm::two_pi<float>();
-    if (exceeds(turned * PointsPerRadian(to))) return true;
+    if (exceeds(glm::radians(AngleBetween(from.rotation, to.rotation)) * PointsPerRadian(to))) return true;
+    // Clouds that drift are drawn again where the sky shows, and what is see-through before it, unless
+    // something there would be drawn twice.
+    const float drifted = std::abs(after.cloudDrift - before.cloudDrift) * glm::two_pi<float>();
+    skyMoved_ = drifted * PointsPerRadian(to) >= smallestMove_;
+    const auto onTop = [](const DrawList::Batch& batch) { return batch.style.onTop; };
+    if (skyMoved_ && std::ranges::any_of(after.painted.Batches(), onTop)) return true;
   }
   // What stands still tells how far the eye moved. What moves is drawn again where it was and is, from where
   // the picture was taken, unless the eye moved too.
@@ -179,7 +241,7 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
     const bool still =
         was.toWorld == is.toWorld && kept_->meshes.at(is.mesh.get()).version == is.mesh->version;
     if (still) return exceeds(Moved(was, is, from, to));
-    if (Moved(was, is, from, from) < kSmallestMove) return false;
+    if (Moved(was, is, from, from) < smallestMove_) return false;
     return !MarkMoved(was.extent, from) || !MarkMoved(is.extent, from);
   };
   for (size_t index = 0; index < after.solids.size(); ++index) {
@@ -218,7 +280,7 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
     const float pointsPerMetre =
         to.lens.orthographic ? to.size.y / 2 / to.lens.halfHeight
                              : PointsPerRadian(to) / std::max(is.extent.DistanceTo(to.eye), to.lens.nearClip);
-    if (2 * pointsPerMetre * MetresMoved(was, is) < kSmallestMove) continue;
+    if (2 * pointsPerMetre * MetresMoved(was, is) < smallestMove_) continue;
     if (!MarkMoved(ShadowOf(was.extent, after.sun.towards), from) ||
         !MarkMoved(ShadowOf(is.extent, after.sun.towards), from))
       return true;
@@ -228,13 +290,36 @@ bool ShownFrame::ViewDiffers(const ViewPlan& before, const ViewPlan& after,
 
 bool ShownFrame::MarkMoved(const Extent& extent, const View& view) {
   if (view.lens.orthographic) return false;
+  Area area;
   for (const Vec3& corner : extent.Corners()) {
     const Vec3 seen = view.WorldToScreen(corner);
     if (seen.z < view.lens.nearClip) return false;
-    partArea_.min = glm::min(partArea_.min, Vec2(seen));
-    partArea_.max = glm::max(partArea_.max, Vec2(seen));
+    area = area.Joined(Vec2(seen));
   }
+  partAreas_.push_back(area);
   return true;
+}
+
+void ShownFrame::JoinMeeting(std::vector<Area>& areas) {
+  const auto joinAll = [&] {
+    Area all;
+    for (const Area& area : areas) all = all.Joined(area);
+    areas.assign(1, all);
+  };
+  if (areas.size() > kMostAreasSought) joinAll();
+  for (bool joined = true; joined && areas.size() > 1;) {
+    joined = false;
+    for (size_t a = 0; a < areas.size(); ++a) {
+      for (size_t b = a + 1; b < areas.size(); ++b) {
+        if (!areas[a].Touches(areas[b])) continue;
+        areas[a] = areas[a].Joined(areas[b]);
+        areas.erase(areas.begin() + std::ptrdiff_t(b));
+        joined = true;
+        --b;
+      }
+    }
+  }
+  if (areas.size() > kMostAreas) joinAll();
 }
 
 Extent ShownFrame::ShadowOf(const Extent& caster, Vec3 towardsSun) {
@@ -289,7 +374,7 @@ float ShownFrame::Moved(const MeshDraw& before, const MeshDraw& after, const Vie
   const auto follow = [&](Vec3 was, Vec3 is) {
     moved = std::max(moved, Shift(Vec3(before.toWorld * Vec4(was, 1)), Vec3(after.toWorld * Vec4(is, 1)),
                                   seenBefore, seenAfter));
-    return moved >= kSmallestMove;
+    return moved >= smallestMove_;
   };
   if (!bent && IsWhollyOnPicture(after, seenAfter) && IsWhollyOnPicture(before, seenBefore)) {
     for (const Vec3& point : BoxPoints(mesh.boundsMin, mesh.boundsMax)) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cfloat>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,6 +15,9 @@ class ShownFrame {
  public:
   /// Screen points, less than which nothing is seen to move.
   static constexpr float kSmallestMove = 0.5f;
+  /// Behind a menu, where the world sways and breathes by itself and nobody follows anything, moves wait
+  /// until they add up to a whole point: steps of one point still read as smooth, and come half as often.
+  static constexpr float kSmallestAmbientMove = 1;
 
   enum class Change {
     None,
@@ -23,16 +25,14 @@ class ShownFrame {
     Part,    // also some things in the one view, which are to be drawn again where they were and are
     All,
   };
-  /// Screen points, from the lower left to the upper right.
-  struct Area {
-    Vec2 min{FLT_MAX};
-    Vec2 max{-FLT_MAX};
+  using Area = ScreenArea;
+  /// The most areas told apart in which a frame changed; more are joined into one.
+  static constexpr size_t kMostAreas = 4;
 
-    bool IsEmpty() const { return min.x > max.x || min.y > max.y; }
-  };
-
-  /// How a frame differs from the one remembered last; anything differs from nothing remembered.
-  Change Compare(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size);
+  /// How a frame differs from the one remembered last; anything differs from nothing remembered. Moves of
+  /// less than `smallestMove` screen points are let pass.
+  Change Compare(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
+                 float smallestMove = kSmallestMove);
   /// Keeps a frame that has just been drawn whole.
   void Remember(std::vector<ViewPlan> views, DrawList screen, glm::ivec2 size);
   /// Keeps a new screen list, drawn over the views that were kept.
@@ -43,7 +43,14 @@ class ShownFrame {
   /// After a change of `Part`: the view as it is to be drawn over its kept picture, from where that was
   /// taken, and where. Drawn, remember it as the view.
   ViewPlan& PartPlan() { return part_; }
+  /// Where the view is to be drawn again: areas apart from each other, and all of them within `PartArea`.
+  std::span<const Area> PartAreas() const { return partAreas_; }
   const Area& PartArea() const { return partArea_; }
+  /// After a change of `Part`: whether the clouds drifted, to be drawn again wherever the sky shows.
+  bool SkyMoved() const { return skyMoved_; }
+  /// After a change of `Screen` or `Part`: where the list over the views changed, in whole points; the whole
+  /// screen when it was made up otherwise. Drawing the list again there, over the views, shows it as it is.
+  std::span<const Area> ScreenAreas() const { return screenAreas_; }
 
  private:
   struct KeptMaterial {
@@ -64,7 +71,7 @@ class ShownFrame {
     std::unordered_map<const Mesh*, KeptMesh> meshes;
   };
 
-  /// Whether the view must be drawn whole; else it gathers in `partArea_` where things moved.
+  /// Whether the view must be drawn whole; else it gathers in `partAreas_` where things moved.
   bool ViewDiffers(const ViewPlan& before, const ViewPlan& after, std::span<const uint32_t> textures);
   /// Adds where a box shows to the part to be drawn again; false when it reaches behind the eye.
   bool MarkMoved(const Extent& extent, const View& view);
@@ -76,9 +83,18 @@ class ShownFrame {
   bool DrawDiffers(const MeshDraw& before, const MeshDraw& after) const;
   void Keep(const MeshDraw& draw);
 
+  /// Gathers in `screenAreas_` where a list draws otherwise than the one kept.
+  void FindScreenChanges(const DrawList& screen, glm::ivec2 size);
+  /// Areas that meet become one, until none meet; too many become one.
+  static void JoinMeeting(std::vector<Area>& areas);
+
   std::optional<Kept> kept_;
+  float smallestMove_ = kSmallestMove;  // of the comparison under way
   ViewPlan part_;
+  std::vector<Area> partAreas_;
   Area partArea_;
+  bool skyMoved_ = false;
+  std::vector<Area> screenAreas_;
   std::unordered_set<const Mesh*> changing_;  // meshes whose vertices have been seen to move
 };
 

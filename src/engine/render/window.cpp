@@ -114,8 +114,8 @@ Window::Window(const WindowSettings& settings, bool offscreen)
   if (!native_->context) Fail("OpenGL ES 3.0 is not available");
 }
 
-std::unique_ptr<Window> Window::Offscreen() {
-  return std::unique_ptr<Window>(new Window({"", {16, 16}}, true));
+std::unique_ptr<Window> Window::Offscreen(glm::ivec2 size) {
+  return std::unique_ptr<Window>(new Window({"", size}, true));
 }
 
 Window::~Window() = default;

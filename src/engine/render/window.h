@@ -32,7 +32,7 @@ class Window {
   /// Throws, with a message of one line, when there is no display or no OpenGL ES 3.
   explicit Window(const WindowSettings& settings);
   /// A context with no display, for drawing off the screen.
-  static std::unique_ptr<Window> Offscreen();
+  static std::unique_ptr<Window> Offscreen(glm::ivec2 size = {16, 16});
   ~Window();
 
   /// Hands over the input that has come in, in the order in which it came.

@@ -1,10 +1,16 @@
+#include <GLES3/gl3.h>
+
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/quality.h"
+#include "engine/render/shown_frame.h"
 #include "engine/render/strips.h"
+#include "engine/render/view_planner.h"
+#include "engine/render/window.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -228,6 +234,90 @@ TEST_F(Drawing, FogMeetsTheSkyAtTheHorizon) {
   EXPECT_THAT(At({0, 0, 150}), Shows(kGreen));
   EXPECT_THAT(At({0, 3, 500}), Shows(kGreen));
   EXPECT_GT(shot.At(160, 0).b, 200);
+}
+
+/// What the window of an offscreen context holds.
+Bitmap ReadWindow(glm::ivec2 size) {
+  Bitmap bitmap(size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  return bitmap;
+}
+
+int PixelsApart(const Bitmap& a, const Bitmap& b) {
+  int apart = 0;
+  for (size_t pixel = 0; pixel < a.pixels.size(); ++pixel) {
+    const Pixel x = a.pixels[pixel], y = b.pixels[pixel];
+    apart += std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b) > 6;
+  }
+  return apart;
+}
+
+TEST_F(Drawing, AKeptPictureDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
+  // Drawn into the window of an offscreen context, as large as the screen.
+  const glm::ivec2 size = TheScreen().Size();
+  const std::unique_ptr<Window> window = Window::Offscreen(size);
+  gl::Device device(Quality::Auto);
+  Make("{at: [0, 6, -14], turn: [18, 0, 0], Camera: {}}");
+  Make("{turn: [50, 40, 0], Light: {}}");
+  Make("{Sky: {}}");
+  Make("{MeshRenderer: {mesh: {panel: [60, 60], facing: y, color: '#7cc850'}}}");
+  const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
+  const Ref<Object> other = Make("{at: [5, 1, 2], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
+  const auto plan = [] {
+    std::vector<ViewPlan> views;
+    ViewPlanner planner = ViewPlanner::InScene({Camera::Main()->CurrentView()});
+    planner.AddScene();
+    views.push_back(planner.Finish());
+    return views;
+  };
+  const auto screen = [](Vec2 at, Color color) {
+    DrawList list;
+    list.AddBox({}, {20, 20}, {120, 60}, {1, 1, 1, 0.5f});
+    list.AddBox({}, at, at + Vec2(60, 30), color);
+    return list;
+  };
+  ShownFrame shown;
+  const std::vector<ViewPlan> first = plan();
+  device.Show(first, screen({200, 120}, kWhite), size, true);
+  shown.Remember(first, screen({200, 120}, kWhite), size);
+
+  mover->SetPosition({-4, 1.5f, 0});
+  other->SetLocalScale(Vec3(1.2f));
+  const std::vector<ViewPlan> second = plan();
+  const DrawList changed = screen({210, 110}, {1, 0.5f, 0, 0.8f});
+  ASSERT_EQ(shown.Compare(second, changed, size), ShownFrame::Change::Part);
+  ASSERT_EQ(shown.PartAreas().size(), 2u);
+  ASSERT_TRUE(device.DrawPartOverLastViews(shown.PartPlan(), shown.PartAreas(), false, changed,
+                                           shown.ScreenAreas(), size));
+  const Bitmap again = ReadWindow(size);
+  device.Show(second, changed, size, false);
+  const Bitmap whole = ReadWindow(size);
+  EXPECT_EQ(PixelsApart(again, whole), 0);
+
+  device.Show(second, changed, size, true);
+  const DrawList moved = screen({230, 100}, {1, 0.5f, 0, 0.8f});
+  ASSERT_TRUE(device.DrawOverLastViews(moved, std::vector<ScreenArea>{{{200, 90}, {300, 160}}}, size));
+  const Bitmap listAgain = ReadWindow(size);
+  device.Show(second, moved, size, false);
+  EXPECT_EQ(PixelsApart(listAgain, ReadWindow(size)), 0) << "the list drawn again over the kept picture";
+
+  // Clouds that drift behind a see-through thing that stands against the sky and the ground.
+  Make("{at: [0, 3, 12], MeshRenderer: {mesh: {box: [6, 10, 1]}, material: {color: '#ff000080'}}}");
+  const std::vector<ViewPlan> glassy = plan();
+  device.Show(glassy, moved, size, true);
+  shown.Remember(glassy, moved, size);
+  const Bitmap beforeDrift = ReadWindow(size);
+  std::vector<ViewPlan> drifted = plan();
+  drifted.front().cloudDrift += 0.01f;
+  ASSERT_EQ(shown.Compare(drifted, moved, size), ShownFrame::Change::Part);
+  ASSERT_TRUE(shown.SkyMoved());
+  ASSERT_TRUE(device.DrawPartOverLastViews(shown.PartPlan(), shown.PartAreas(), true, moved,
+                                           shown.ScreenAreas(), size));
+  const Bitmap skyAgain = ReadWindow(size);
+  device.Show(drifted, moved, size, false);
+  EXPECT_EQ(PixelsApart(skyAgain, ReadWindow(size)), 0) << "the sky drawn again, and what stands before it";
+  EXPECT_GT(PixelsApart(skyAgain, beforeDrift), 100) << "the clouds moved";
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ class Shown : public testing::Test {
     screen.AddBox({}, {10, 10}, {50, 30}, kWhite);
   }
 
-  Change Compare() { return shown.Compare(std::span(&plan, 1), screen, {200, 200}); }
+  Change Compare(float smallestMove = ShownFrame::kSmallestMove) {
+    return shown.Compare(std::span(&plan, 1), screen, {200, 200}, smallestMove);
+  }
   void Remember() { shown.Remember({plan}, screen, {200, 200}); }
   void Place(const Mat4& toWorld) {
     plan.solids[0].toWorld = toWorld;
@@ -156,6 +158,32 @@ TEST_F(Shown, SlightMovesPassUntilTheyAddUpToWhatShows) {
   EXPECT_EQ(Compare(), Change::None);
   plan.view.rotation = FromAngles({0, glm::degrees(0.008f), 0});
   EXPECT_EQ(Compare(), Change::All);
+}
+
+TEST_F(Shown, BehindAMenuMovesAddUpToAWholePointBeforeTheyShow) {
+  constexpr float kAmbient = ShownFrame::kSmallestAmbientMove;
+  Remember();
+  MoveCube(0.7f);
+  EXPECT_EQ(Compare(kAmbient), Change::None);
+  EXPECT_EQ(Compare(), Change::Part) << "seen at once where the player follows what moves";
+  MoveCube(0.4f);
+  EXPECT_EQ(Compare(kAmbient), Change::Part);
+  shown.Remember({shown.PartPlan()}, screen, {200, 200});
+
+  plan.view.rotation = FromAngles({0, glm::degrees(0.008f), 0});  // 0.8 points
+  EXPECT_EQ(Compare(kAmbient), Change::None);
+  plan.view.rotation = FromAngles({0, glm::degrees(0.011f), 0});
+  EXPECT_EQ(Compare(kAmbient), Change::All);
+
+  Remember();
+  const DrawList shownScreen = screen;
+  screen = {};
+  screen.AddBox({}, {10.8f, 10}, {50.8f, 30}, kWhite);
+  EXPECT_EQ(Compare(kAmbient), Change::None);
+  screen = {};
+  screen.AddBox({}, {11.2f, 10}, {51.2f, 30}, kWhite);
+  EXPECT_EQ(Compare(kAmbient), Change::Screen);
+  screen = shownScreen;
 }
 
 TEST_F(Shown, AnyChangeOfLookIsSeen) {
@@ -203,6 +231,77 @@ TEST_F(Shown, AChangedListOverTheViewsIsToldApart) {
   shown.RememberScreen(recoloured);
   EXPECT_EQ(shown.Compare(std::span(&plan, 1), recoloured, {200, 200}), Change::None);
   EXPECT_EQ(shown.Compare(std::span(&plan, 1), recoloured, {300, 200}), Change::All);
+}
+
+TEST_F(Shown, AChangedListIsDrawnAgainOnlyWhereItChanged) {
+  const auto texture = std::make_shared<Texture>(Bitmap(2, 2, {255, 255, 255, 255}));
+  const auto list = [&](Vec2 left, Vec2 right, Color tint) {
+    DrawList made;
+    made.AddBox({}, left, left + Vec2(20, 10), kWhite);
+    made.AddBox({texture}, right, right + Vec2(20, 10), tint);
+    return made;
+  };
+  screen = list({10, 10}, {150, 150}, kWhite);
+  Remember();
+  const auto areas = [&](const DrawList& changed) {
+    EXPECT_EQ(shown.Compare(std::span(&plan, 1), changed, {200, 200}), Change::Screen);
+    return std::vector<ShownFrame::Area>(shown.ScreenAreas().begin(), shown.ScreenAreas().end());
+  };
+  const auto covers = [](const ShownFrame::Area& area, Vec2 min, Vec2 max) {
+    return glm::all(glm::lessThanEqual(area.min, min)) && glm::all(glm::greaterThanEqual(area.max, max)) &&
+           glm::all(glm::greaterThan(area.min, min - 3.f)) && glm::all(glm::lessThan(area.max, max + 3.f));
+  };
+
+  std::vector<ShownFrame::Area> found = areas(list({14, 10}, {150, 150}, kWhite));
+  ASSERT_EQ(found.size(), 1u) << "the box that moved, where it was and is";
+  EXPECT_TRUE(covers(found[0], {10, 10}, {34, 20}));
+  found = areas(list({14, 10}, {150, 150}, {1, 0, 0, 1}));
+  ASSERT_EQ(found.size(), 2u) << "the box that moved, and the one that changed colour, apart";
+  EXPECT_TRUE(covers(found[1], {150, 150}, {170, 160}));
+
+  texture->SetPixels(Bitmap(2, 2, {0, 0, 255, 255}));
+  found = areas(screen);
+  ASSERT_EQ(found.size(), 1u) << "the box whose picture changed";
+  EXPECT_TRUE(covers(found[0], {150, 150}, {170, 160}));
+
+  DrawList more = screen;
+  more.AddBox({}, {80, 80}, {90, 90}, kWhite);
+  found = areas(more);
+  ASSERT_EQ(found.size(), 1u) << "another make-up";
+  EXPECT_TRUE(covers(found[0], {0, 0}, {200, 200}));
+
+  DrawList many;
+  for (int box = 0; box < 6; ++box) many.AddBox({}, {box * 30.f, 0}, {box * 30.f + 10, 10}, kWhite);
+  screen = many;
+  Remember();
+  DrawList moved;
+  for (int box = 0; box < 6; ++box) moved.AddBox({}, {box * 30.f + 2, 0}, {box * 30.f + 12, 10}, kWhite);
+  found = areas(moved);
+  ASSERT_EQ(found.size(), 1u) << "more areas than are told apart";
+  EXPECT_TRUE(covers(found[0], {0, 0}, {162, 10}));
+}
+
+TEST_F(Shown, ThingsThatMoveApartAreDrawnAgainApart) {
+  plan.solids.push_back(plan.solids[0]);
+  const auto place = [&](size_t index, Vec3 at) {
+    MeshDraw& draw = plan.solids[index];
+    draw.toWorld = glm::translate(Mat4(1), at);
+    draw.extent = Extent::Around(cube->boundsMin, cube->boundsMax, draw.toWorld);
+  };
+  place(0, {-6, 0, 10});  // 60 points left of the middle
+  place(1, {6, 0, 10});
+  Remember();
+  place(0, {-6, 0.1f, 10});
+  place(1, {6, 0.1f, 10});
+  ASSERT_EQ(Compare(), Change::Part);
+  ASSERT_EQ(shown.PartAreas().size(), 2u);
+  for (const ShownFrame::Area& area : shown.PartAreas()) EXPECT_LT(area.max.x - area.min.x, 30);
+  place(1, {-4.5f, 0, 10});
+  Remember();
+  place(0, {-6, 0.1f, 10});
+  place(1, {-4.5f, 0.1f, 10});
+  ASSERT_EQ(Compare(), Change::Part);
+  EXPECT_EQ(shown.PartAreas().size(), 1u) << "where they meet";
 }
 
 TEST_F(Shown, ABendingMeshIsFollowedByItsVertices) {

@@ -16,6 +16,9 @@ bool Mentions(GLenum text, std::string_view word) {
          std::string_view::npos;
 }
 
+/// Pixels from which the smoothing of edges sees a change, at most.
+constexpr float kSmoothingReach = 3;
+
 bool IsSoftwareRenderer() {
   constexpr std::array kNames = {"llvmpipe", "softpipe", "SwiftShader"};
   return std::ranges::any_of(kNames, [](const char* name) { return Mentions(GL_RENDERER, name); });
@@ -39,25 +42,77 @@ Device::Device(Quality quality)
   glDisable(GL_DITHER);
 }
 
-void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size) {
-  Compose(views, screen, size, 0);
-  sceneShown_ = smoothing_ != Smoothing::None && !views.empty();
+void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, bool keep) {
+  const bool smoothed = smoothing_ != Smoothing::None && !views.empty();
+  keep = keep && smoothed;
+  if (!keep) {
+    picture_.reset();
+  } else if (!picture_ || picture_->Size() != size) {
+    picture_.emplace(size, false);
+  }
+  Compose(views, screen, size, keep ? picture_->Framebuffer() : 0);
+  if (keep) Present(size);
+  sceneShown_ = smoothed;
+  pictureShown_ = keep;
 }
 
-bool Device::DrawPartOverLastViews(const ViewPlan& view, Vec2 min, Vec2 max, const DrawList& screen,
+bool Device::DrawPartOverLastViews(const ViewPlan& view, std::span<const ScreenArea> parts, bool sky,
+                                   const DrawList& screen, std::span<const ScreenArea> areas,
                                    glm::ivec2 size) {
   if (!sceneShown_ || scene_->Size() != size) return false;
-  world_.DrawPart(view, scene_->Framebuffer(), min, max);
-  return DrawOverLastViews(screen, size);
+  for (const ScreenArea& part : parts) world_.DrawPart(view, scene_->Framebuffer(), part.min, part.max);
+  std::vector<ScreenArea> changed(areas.begin(), areas.end());
+  changed.insert(changed.end(), parts.begin(), parts.end());
+  // The sky after the parts, which were drawn with it, so that what is see-through before it is blended once.
+  if (sky) {
+    for (ScreenArea band : world_.DrawSkyAgain(view, scene_->Framebuffer())) {
+      // With the pixels next to it, which the smoothing of the edges sees.
+      band.min -= Vec2(kSmoothingReach);
+      band.max += Vec2(kSmoothingReach);
+      changed.push_back(band);
+    }
+  }
+  return DrawOverLastViews(screen, changed, size);
 }
 
-bool Device::DrawOverLastViews(const DrawList& screen, glm::ivec2 size) {
+bool Device::DrawOverLastViews(const DrawList& screen, std::span<const ScreenArea> areas, glm::ivec2 size) {
   if (!sceneShown_ || scene_->Size() != size) return false;
   glViewport(0, 0, size.x, size.y);
+  if (pictureShown_) {
+    ComposeAgain(areas, screen, size);
+    return true;
+  }
   CopyScene(0);
   handOver_.Now();
   DrawScreen(screen, size);
   return true;
+}
+
+void Device::ComposeAgain(std::span<const ScreenArea> areas, const DrawList& screen, glm::ivec2 size) {
+  // Each area whole again, the views and the whole list over them: so areas may overlap, and what lies
+  // under or over a change in the list is drawn as it should be.
+  lists_.Upload(screen);
+  glEnable(GL_SCISSOR_TEST);
+  for (const ScreenArea& area : areas) {
+    const glm::ivec2 from = glm::max(glm::floor(area.min), Vec2(0));
+    const glm::ivec2 to = glm::min(glm::ceil(area.max), Vec2(size));
+    if (glm::any(glm::lessThanEqual(to, from))) continue;
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    CopyScene(picture_->Framebuffer());
+    glEnable(GL_BLEND);
+    lists_.Draw(screen.Batches(), glm::orthoLH_NO<float>(0, size.x, 0, size.y, -1e5f, 1e5f), false);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  resources_.Sweep();
+  Present(size);
+}
+
+void Device::Present(glm::ivec2 size) {
+  handOver_.Now();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Device::DrawOffscreen(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size) {
@@ -98,6 +153,7 @@ void Device::Prepare() {
 void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
                      uint32_t framebuffer) {
   sceneShown_ = false;
+  pictureShown_ = false;
   const bool smoothed = smoothing_ != Smoothing::None && !views.empty();
   if (smoothed && (!scene_ || scene_->Size() != size))
     scene_.emplace(size, smoothing_ == Smoothing::Multisample);

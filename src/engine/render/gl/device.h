@@ -10,15 +10,18 @@ class Device {
  public:
   explicit Device(Quality quality);
 
-  /// Draws the views, then the list over them, into the window.
-  void Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size);
-  /// Draws a new list over the views that were shown last, which have been kept, into the window. False
-  /// when they have not been kept, as a frame without smoothing draws them straight into the window.
-  bool DrawOverLastViews(const DrawList& screen, glm::ivec2 size);
-  /// Draws a view again from `min` to `max` over what was shown last, and the list over it, into the window.
-  /// False when what was shown has not been kept.
-  bool DrawPartOverLastViews(const ViewPlan& view, Vec2 min, Vec2 max, const DrawList& screen,
-                             glm::ivec2 size);
+  /// Draws the views, then the list over them, into the window. With `keep`, the whole picture is kept too,
+  /// so that what follows need draw it again only where it changes.
+  void Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, bool keep = false);
+  /// Draws a new list over the views that were shown last, which have been kept, into the window: within
+  /// `areas` alone where the whole picture was kept, and the list must then differ from the last one only
+  /// there. False when the views have not been kept, as a frame without smoothing draws them straight into
+  /// the window.
+  bool DrawOverLastViews(const DrawList& screen, std::span<const ScreenArea> areas, glm::ivec2 size);
+  /// Draws a view again within `parts`, and its sky wherever it shows if `sky`, over what was shown last,
+  /// and the list over it, into the window, as above. False when what was shown has not been kept.
+  bool DrawPartOverLastViews(const ViewPlan& view, std::span<const ScreenArea> parts, bool sky,
+                             const DrawList& screen, std::span<const ScreenArea> areas, glm::ivec2 size);
   /// The same picture, off the screen; it has been drawn when this returns.
   void DrawOffscreen(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size);
   Bitmap ReadOffscreen() { return offscreen_->Read(); }
@@ -34,6 +37,10 @@ class Device {
                uint32_t framebuffer);
   void CopyScene(uint32_t framebuffer);
   void DrawScreen(const DrawList& screen, glm::ivec2 size);
+  /// Composes the kept picture again within each area, from the kept views and the list, and shows it.
+  void ComposeAgain(std::span<const ScreenArea> areas, const DrawList& screen, glm::ivec2 size);
+  /// Copies the kept picture into the window.
+  void Present(glm::ivec2 size);
 
   Smoothing smoothing_;
   Programs programs_;
@@ -44,7 +51,9 @@ class Device {
   Handle noVertices_{Kind::VertexArray};
   std::optional<Target> scene_;
   std::optional<Target> offscreen_;
-  bool sceneShown_ = false;  // the scene's target holds the views that the window shows
+  std::optional<Target> picture_;  // what the window shows, views and list, where it is kept
+  bool sceneShown_ = false;        // the scene's target holds the views that the window shows
+  bool pictureShown_ = false;      // the kept picture is what the window shows
 };
 
 }  // namespace engine::gl

@@ -12,6 +12,7 @@ Handle::Handle(Kind kind) : kind_(kind) {
     case Kind::Renderbuffer: glGenRenderbuffers(1, &id_); break;
     case Kind::Framebuffer: glGenFramebuffers(1, &id_); break;
     case Kind::Program: id_ = glCreateProgram(); break;
+    case Kind::Query: glGenQueries(1, &id_); break;
   }
 }
 
@@ -24,6 +25,7 @@ Handle::~Handle() {
     case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id_); break;
     case Kind::Framebuffer: glDeleteFramebuffers(1, &id_); break;
     case Kind::Program: glDeleteProgram(id_); break;
+    case Kind::Query: glDeleteQueries(1, &id_); break;
   }
 }
 

@@ -13,6 +13,9 @@
 namespace engine::gl {
 namespace {
 
+/// Bands across the view, in each of which it is told whether the sky shows.
+constexpr int kSkyBands = 8;
+
 /// The top three rows of an object's matrix.
 using Place = glm::mat3x4;
 
@@ -97,6 +100,50 @@ void WorldPainter::DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min
   Draw(plan, framebuffer);
   part_.reset();
   glDisable(GL_SCISSOR_TEST);
+}
+
+std::vector<ScreenArea> WorldPainter::DrawSkyAgain(const ViewPlan& plan, uint32_t framebuffer) {
+  const ViewBlock block(plan);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+  const View& view = plan.view;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(false);
+  // Band by band, each asked whether any of it was drawn.
+  while (skyQueries_.size() < kSkyBands) skyQueries_.emplace_back(Kind::Query);
+  const float bandHeight = view.size.y / kSkyBands;
+  const auto band = [&](int index) {
+    const Vec2 from = view.origin + Vec2(0, bandHeight * float(index));
+    return ScreenArea{from, from + Vec2(view.size.x, bandHeight)};
+  };
+  for (int index = 0; index < kSkyBands; ++index) {
+    Scissor(band(index).min, band(index).max);
+    glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, skyQueries_[index]);
+    DrawSky();
+    glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
+  }
+  // What is see-through is drawn at the depth of the sky, and so only where the sky shows, over it.
+  Scissor(view.origin, view.origin + view.size);
+  glEnable(GL_BLEND);
+  glDepthRangef(1, 1);
+  DrawBlended(plan);
+  glDepthRangef(0, 1);
+  glDisable(GL_SCISSOR_TEST);
+  handOver_.Now();
+  std::vector<ScreenArea> shown;
+  for (int index = 0; index < kSkyBands; ++index) {
+    GLuint drawn = GL_TRUE;
+    glGetQueryObjectuiv(skyQueries_[index], GL_QUERY_RESULT, &drawn);
+    if (!drawn) continue;
+    if (!shown.empty() && shown.back().max.y >= band(index).min.y) {
+      shown.back().max = band(index).max;
+    } else {
+      shown.push_back(band(index));
+    }
+  }
+  return shown;
 }
 
 size_t WorldPainter::CasterHash::operator()(const Caster& caster) const {

@@ -18,6 +18,10 @@ class WorldPainter {
   void Draw(const ViewPlan& plan, uint32_t framebuffer);
   /// Draws again only the pixels from `min` to `max`, over what the framebuffer holds.
   void DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min, Vec2 max);
+  /// Draws the sky again, and what is see-through before it, over what the framebuffer holds, which this
+  /// view drew last: its depths tell where the sky shows. Nothing may be drawn there on top of everything.
+  /// Returns the bands of the view in which the sky shows.
+  std::vector<ScreenArea> DrawSkyAgain(const ViewPlan& plan, uint32_t framebuffer);
 
  private:
   /// Copies of one sub-mesh that go out in one call.
@@ -93,6 +97,7 @@ class WorldPainter {
   std::optional<std::pair<Vec2, Vec2>> part_;  // the screen points being drawn again
   MeshDraw dome_;
   std::shared_ptr<Texture> clouds_;
+  std::vector<Handle> skyQueries_;  // whether the sky shows in each band of the view
 };
 
 }  // namespace engine::gl
