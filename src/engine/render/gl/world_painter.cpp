@@ -142,69 +142,35 @@ void WorldPainter::DrawShadows(const ShadowPlan& shadow) {
     casters.emplace_back(&draw, area);
   }
   const bool inPlace = mapHolds_.toClip == shadow.toClip;
-  std::vector<Area> changed;
+  Area changed;
   if (inPlace) {
     for (const auto& [key, area] : content.casters) {
-      if (!mapHolds_.casters.contains(key)) changed.push_back(area);
+      if (!mapHolds_.casters.contains(key)) changed = changed.Joined(area);
     }
     for (const auto& [key, area] : mapHolds_.casters) {
-      if (!content.casters.contains(key)) changed.push_back(area);
+      if (!content.casters.contains(key)) changed = changed.Joined(area);
     }
-    changed = Patches(std::move(changed));
   }
   mapHolds_ = std::move(content);
-  if (inPlace && changed.empty()) return;
+  if (inPlace && changed.IsEmpty()) return;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->framebuffer);
   glViewport(0, 0, ShadowPlan::kMapSide, ShadowPlan::kMapSide);
   std::vector<const MeshDraw*> drawn;
-  if (!inPlace) {
-    for (const auto& [draw, area] : casters) drawn.push_back(draw);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCasters(drawn);
-  }
-  // Each patch apart, so that a mover here and another there do not clear and draw all that lies between.
-  glEnable(GL_SCISSOR_TEST);
-  for (const Area& patch : changed) {
-    const glm::ivec2 size = patch.max - patch.min + 1;
-    glScissor(patch.min.x, patch.min.y, size.x, size.y);
-    drawn.clear();
+  if (inPlace) {
+    const glm::ivec2 size = changed.max - changed.min + 1;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(changed.min.x, changed.min.y, size.x, size.y);
     for (const auto& [draw, area] : casters) {
-      if (area.Touches(patch)) drawn.push_back(draw);
+      if (area.Touches(changed)) drawn.push_back(draw);
     }
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCasters(drawn);
+  } else {
+    for (const auto& [draw, area] : casters) drawn.push_back(draw);
   }
+  glClear(GL_DEPTH_BUFFER_BIT);
+  DrawCasters(drawn);
   glDisable(GL_SCISSOR_TEST);
   handOver_.Now();
-}
-
-std::vector<WorldPainter::Area> WorldPainter::Patches(std::vector<Area> areas) {
-  // Joins what overlaps, and what lies so close that one patch about both costs hardly more than two.
-  const auto texels = [](const Area& area) {
-    const glm::ivec2 size = area.max - area.min + 1;
-    return int64_t(size.x) * size.y;
-  };
-  const auto together = [&](const Area& a, const Area& b) {
-    return a.Touches(b) || texels(a.Joined(b)) <= 2 * (texels(a) + texels(b));
-  };
-  std::erase_if(areas, [](const Area& area) { return area.IsEmpty(); });
-  // A patch that grows may come to reach one that was passed before, so look again until none joins.
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t first = 0; first < areas.size(); ++first) {
-      for (size_t other = first + 1; other < areas.size();) {
-        if (together(areas[first], areas[other])) {
-          areas[first] = areas[first].Joined(areas[other]);
-          areas.erase(areas.begin() + std::ptrdiff_t(other));
-          joined = true;
-        } else {
-          ++other;
-        }
-      }
-    }
-  }
-  return areas;
 }
 
 void WorldPainter::DrawCasters(std::span<const MeshDraw* const> casters) {

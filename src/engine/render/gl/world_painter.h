@@ -68,8 +68,6 @@ class WorldPainter {
   void Begin(const ViewPlan& plan, uint32_t framebuffer);
 
   void DrawShadows(const ShadowPlan& shadow);
-  /// The parts of the shadow map to draw again where these areas changed: none of them overlap.
-  static std::vector<Area> Patches(std::vector<Area> areas);
   void DrawCasters(std::span<const MeshDraw* const> casters);
   void DrawSolids(const ViewPlan& plan);
   void DrawSky();
