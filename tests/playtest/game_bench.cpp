@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,7 +79,15 @@ void MeasureStart(const Options& options) {
   Report("start_ms", watch.Lap());
 }
 
-/// Plays every level, drawing only now and then. Gives the one that is dearest to draw.
+/// Processor time that this process and all its threads have used, the renderer's among them.
+double ProcessorMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Plays every level, drawing only now and then. Gives the one that is dearest to draw: by the processor time
+/// that a picture takes, which, unlike its time on the clock, hardly changes with what else the machine runs.
 int MeasureLevels(const Options& options) {
   Driver driver(options);
   driver.Frame();
@@ -98,9 +107,11 @@ int MeasureLevels(const Options& options) {
     driver.beforeFrame = [&] {
       if (std::lround(++frames) % kFramesBetweenSamples != 0) return;
       simulating += watch.Lap();
+      const double before = ProcessorMilliseconds();
       Draw();
+      drawing.push_back(ProcessorMilliseconds() - before);
       peak = std::max(peak, ResidentMegabytes());
-      drawing.push_back(watch.Lap());
+      watch.Lap();
     };
     Pilot(driver).PlayLevel();
     simulating += watch.Lap();

@@ -119,6 +119,27 @@ TEST_F(Drawing, ShadowsFollowWhatCastsThemAndLeaveNoTrace) {
   EXPECT_LT(At({-7, 0, 5.5f}).r, 100) << "grown";
 }
 
+TEST_F(Drawing, ShadowsBesideWhatMovesAreKeptWhereItWas) {
+  PutCameraAbove();
+  Make("{turn: [45, 90, 0], Light: {}}");
+  const Ref<Object> near = Make("{at: [0, 5, -5.6], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  const Ref<Object> far = Make("{at: [0, 5, 8], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  Make("{at: [0, 5, -4], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");  // its shadow overlaps the near one's
+  Draw();
+  const Pixel sunlit = At({-5, 0, 0});
+  ASSERT_LT(At({5, 0, -4.8f}).r, 100);
+
+  near->SetPosition({-10, 5, -5.6f});
+  far->SetPosition({-10, 5, 8});
+  Draw();
+  EXPECT_LT(At({5, 0, -4.8f}).r, 100) << "the still one's shadow, where the near one was";
+  EXPECT_LT(At({5, 0, -3.2f}).r, 100);
+  EXPECT_THAT(At({5, 0, -6.2f}), Shows(sunlit));
+  EXPECT_THAT(At({5, 0, 8}), Shows(sunlit));
+  EXPECT_LT(At({-5, 0, -6.2f}).r, 100);
+  EXPECT_LT(At({-5, 0, 8}).r, 100);
+}
+
 TEST_F(Drawing, LampsMarksAndStripsLandWhereTheyAim) {
   PutCameraAbove();
   Make("{Sky: {skyLight: '#000', groundLight: '#000'}}");
