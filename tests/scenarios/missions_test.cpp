@@ -18,6 +18,7 @@ using engine::FindByType;
 using engine::Ref;
 
 constexpr int kPassengers = 3, kPloughing = 4, kGoods = 5, kSelling = 7, kTransport = 8, kFeeding = 10;
+constexpr int kOrchard = 19;  // a field with the usual bonus: the first one forgives more
 
 class MissionsTest : public test::GameTest {
  protected:
@@ -72,7 +73,7 @@ TEST_F(MissionsTest, DrivingToTheEndWinsNothingWhileTheMissionIsUndone) {
 }
 
 TEST_F(MissionsTest, NinetyClodsOfAHundredAreNotEnough) {
-  Enter(kPloughing);
+  Enter(kOrchard);
   const auto field = FindByType<PlantationLevelMission>();
   std::vector<Ref<engine::Collider>> clods;
   for (const auto& tile : field->missions) {
