@@ -120,6 +120,29 @@ TEST_F(MissionsTest, ACustomerWhoseGoodIsLostIsTurnedAway) {
   EXPECT_EQ(round->nowIndex, 2);
 }
 
+TEST_F(MissionsTest, AStopCountsWhereverTheFlatbedStandsInItsRing) {
+  // Where the customer's stop stands from the middle of the flatbed, whose bed is 2.4 wide and 6.2 long, and
+  // whether the truck standing there has stopped in the ring of 3.5 drawn round it.
+  const struct {
+    float across, along;
+    bool inRing;
+  } stops[] = {
+      {0, 0, true},       // right on it
+      {3.3f, 0, true},    // the middle of the truck just inside the edge
+      {3.4f, 5.6f, true}, // a front corner 3.3 from the middle
+      {4.9f, 0, false},   // the side 0.2 short of the ring
+      {4, 5.8f, false},   // a front corner 3.9 away, beside the ring rather than in it
+  };
+  for (const auto& stop : stops) {
+    Enter(kSelling);
+    const auto car = rule->userCar->object;
+    const auto customer = SellLevelMission::single()->list[0];
+    customer->object->SetPose(car->ToWorld({stop.across, 0, stop.along}), car->Rotation());
+    pilot->Wait(1.5);
+    EXPECT_EQ(customer->step == 1, stop.inRing) << stop.across << ", " << stop.along;
+  }
+}
+
 TEST_F(MissionsTest, ARoundWithoutASaleIsNotWon) {
   Enter(kSelling);
   for (const auto& stop : SellLevelMission::single()->list) LoseGood(fmt::format("good{}", stop->good));
