@@ -121,17 +121,17 @@ TEST_F(MissionsTest, ACustomerWhoseGoodIsLostIsTurnedAway) {
 }
 
 TEST_F(MissionsTest, AStopCountsWhereverTheFlatbedStandsInItsRing) {
-  // Where the customer's stop stands from the middle of the flatbed, whose bed is 2.4 wide and 6.2 long, and
+  // Where the customer's stop stands from the middle of the flatbed, whose footprint is 2.4 by 6.2, and
   // whether the truck standing there has stopped in the ring of 3.5 drawn round it.
   const struct {
     float across, along;
     bool inRing;
   } stops[] = {
-      {0, 0, true},       // right on it
-      {3.3f, 0, true},    // the middle of the truck just inside the edge
-      {3.4f, 5.6f, true}, // a front corner 3.3 from the middle
-      {4.9f, 0, false},   // the side 0.2 short of the ring
-      {4, 5.8f, false},   // a front corner 3.9 away, beside the ring rather than in it
+      {0, 0, true},        // right on it
+      {3.3f, 0, true},     // the truck's middle just inside the edge
+      {3.4f, 5.6f, true},  // a front corner 3.3 from the ring's middle
+      {4.9f, 0, false},    // the side 0.2 short of the ring
+      {4, 5.8f, false},    // a front corner 3.9 from it: beside the ring, not in it
   };
   for (const auto& stop : stops) {
     Enter(kSelling);
