@@ -153,14 +153,13 @@ TEST_F(LevelTest, APauseOpenedAgainAtOnceKeepsItsPanel) {
 }
 
 TEST_F(LevelTest, TappingPauseQuicklyEndsAsTheLastTapAsked) {
-  // The taps land while the panel still pops up or shrinks away. One on the shrinking panel presses its
-  // RESUME again, which must neither pause nor start the shrink over: the panel is gone 0.28 s after the
-  // second tap.
+  // The taps land while the panel still pops up or shrinks away. The shrinking panel lets them through to the
+  // pause button, which pauses again; the panel is gone 0.28 s after a resume.
   const struct {
     const char* taps;
     bool paused;
   } runs[] = {{"key P\nwait 0.05\nkey P\nwait 0.28", false},
-              {"key P\nwait 0.05\nkey P\nwait 0.1\nkey P\nwait 0.18", false},
+              {"key P\nwait 0.05\nkey P\nwait 0.1\nkey P\nwait 0.18", true},
               {"key P\nwait 0.05\nkey P\nwait 0.3\nkey P\nwait 0.3", true}};
   for (const auto& [taps, paused] : runs) {
     Begin();
@@ -174,6 +173,12 @@ TEST_F(LevelTest, TappingPauseQuicklyEndsAsTheLastTapAsked) {
     EXPECT_EQ(engine::Time().scale, paused ? 0 : 1) << taps;
     EXPECT_EQ(Rule()->time == time, paused) << taps;
   }
+}
+
+TEST_F(LevelTest, TheControlsAnswerAKeyStruckJustAfterTheResume) {
+  // Two strokes of C reach the cab, which hides the gauges; the first comes while the panel still shrinks.
+  Begin();
+  Play("key P\nwait 0.5\nkey P\nwait 0.1\nkey C\nwait 0.1\nkey C\nwait 1.5\nexpect no text 0KM/H");
 }
 
 TEST_F(LevelTest, ABayFitsEachVehicleButNotAcrossAnEdge) {

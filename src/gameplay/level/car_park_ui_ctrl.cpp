@@ -2,6 +2,7 @@
 
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
+#include "engine/ui/element.h"
 #include "engine/ui/tweens.h"
 #include "gameplay/level/car_park_game_rule.h"
 #include "shell/messages/notification_center.h"
@@ -61,11 +62,15 @@ const char* CarParkUICtrl::PauseTween() const { return gameRule->isFreeMode ? "F
 void CarParkUICtrl::OpenPause() {
   pauseClosing_.Kill();
   PausePanel()->SetActive(true);
+  PausePanel()->GetOrAdd<engine::CanvasGroup>()->takesHits = true;
   UITween::ShowTween(PauseTween());
 }
 
+// The game runs again from the moment of the resume, so the panel, shrinking away, lets the keys and taps
+// meant for the controls reach them.
 void CarParkUICtrl::ClosePause() {
   FreashCtrl();
+  PausePanel()->GetOrAdd<engine::CanvasGroup>()->takesHits = false;
   UITween::HideTween(PauseTween());
   pauseClosing_.Kill();
   pauseClosing_ = tween::After(this, 1, [this] { PausePanel()->SetActive(false); });
