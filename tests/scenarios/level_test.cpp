@@ -16,6 +16,7 @@
 #include "scenarios/game_test.h"
 #include "shell/data/progress.h"
 #include "shell/messages/notification_center.h"
+#include "shell/scenes/fades.h"
 
 namespace gameplay {
 namespace {
@@ -179,6 +180,25 @@ TEST_F(LevelTest, TheControlsAnswerAKeyStruckJustAfterTheResume) {
   // Two strokes of C reach the cab, which hides the gauges; the first comes while the panel still shrinks.
   Begin();
   Play("key P\nwait 0.5\nkey P\nwait 0.1\nkey C\nwait 0.1\nkey C\nwait 1.5\nexpect no text 0KM/H");
+}
+
+TEST_F(LevelTest, PauseAnswersUnderAFadeWithinTheLevelButNotUnderAChangeOfScene) {
+  // The dinosaur's walk to the ramp fades the view for 1.8 s while the clock runs on.
+  Begin();
+  shell::FadeEffect::DoFade(0.6f, nullptr, "", 0.6f);
+  Play("wait 0.3\nkey P\nwait 0.4\nexpect text PAUSED");
+  const float time = Rule()->time;
+  Play("wait 0.3");
+  EXPECT_EQ(Rule()->time, time);
+  Play("key P\nwait 0.5\nexpect no text PAUSED");
+  ASSERT_TRUE(engine::FindByType<shell::FadeEffect>())
+      << "the fade must still be on for this to show anything";
+  EXPECT_EQ(engine::Time().scale, 1);
+
+  // Leaving the level, nothing is pressed on the way out.
+  Play("wait 1.5");
+  shell::FadeEffect::DoChangeScene("Garage", 0.5f, 0.2f);
+  Play("wait 0.2\nkey P\nwait 0.2\nexpect no text PAUSED");
 }
 
 TEST_F(LevelTest, ABayFitsEachVehicleButNotAcrossAnEdge) {

@@ -24,9 +24,11 @@ struct SceneLeft {
 
 void FadeEffect::DoFade(float fadeTime, engine::Ref<engine::Object> target, std::string method,
                         float holdTime) {
-  Start(fadeTime, holdTime, [target = std::move(target), method = std::move(method)] {
+  const auto fade = Start(fadeTime, holdTime, [target = std::move(target), method = std::move(method)] {
     if (target) target->Send(method);
   });
+  // The level goes on underneath, clock and all, so its pause and controls must still answer.
+  if (fade) fade->fader->takesHits = false;
 }
 
 void FadeEffect::DoChangeScene(std::string scene, float fadeTime, float holdTime) {

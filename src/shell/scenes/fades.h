@@ -16,7 +16,8 @@ class FadeEffect : public engine::Component {
  public:
   engine::Ref<engine::Image> fader;
 
-  /// At full black, sends `method` to `target` if that still exists. Times are seconds.
+  /// At full black, sends `method` to `target` if that still exists. Times are seconds. Taps and keys go
+  /// through it; a change of scene's fade takes them.
   static void DoFade(float fadeTime, engine::Ref<engine::Object> target, std::string method, float holdTime);
   static void DoChangeScene(std::string scene, float fadeTime, float holdTime);
   static void BackLastScene(float fadeTime, float holdTime) {
