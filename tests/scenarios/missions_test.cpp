@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/ui/rect.h"
 #include "engine/vehicle/car_controller.h"
 #include "gameplay/actors/dinosaur_car_contral.h"
 #include "gameplay/level/car_park_game_rule.h"
@@ -102,6 +103,25 @@ TEST_F(MissionsTest, RaisingThePloughStopsItClearing) {
   EXPECT_GT(cleared, 0);
   Step("{drive: [[-26, 26]], speed: 5}");
   EXPECT_EQ(field->missionFinishPercent, cleared);
+}
+
+TEST_F(MissionsTest, TheFieldsDialStandsBesideTheMapSoTheNextStripStaysInSight) {
+  Enter(kPloughing);
+  const auto map = engine::FindByName("MiniMap");
+  const auto dial = rule->PloughObj;
+  ASSERT_TRUE(map && dial);
+  EXPECT_TRUE(map->IsActive());
+  EXPECT_TRUE(dial->IsActive());
+  // Both hang from the screen, so their boxes compare in its space.
+  ASSERT_EQ(map->ParentPointer(), dial->ParentPointer());
+  const auto boxOf = [](const Ref<engine::Object>& piece) {
+    const engine::Box2 local = piece->Find<engine::Rect>()->Bounds();
+    const engine::Vec2 at(piece->LocalPosition());
+    return engine::Box2{local.min + at, local.max + at};
+  };
+  const engine::Box2 a = boxOf(map), b = boxOf(dial);
+  EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
+      << "the dial covers the map";
 }
 
 TEST_F(MissionsTest, ACustomerWhoseGoodIsLostIsTurnedAway) {
