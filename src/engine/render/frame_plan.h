@@ -98,6 +98,10 @@ struct ShadowPlan {
   Vec2 circleMiddle{0};
   float circleScale = 1;
   std::vector<MeshDraw> casters;
+
+  /// Whether shadows can fall within the extent, which neither casts one nor has one cast on it otherwise:
+  /// it lies within the map and comes within the circle.
+  bool Reaches(const Extent& extent) const;
 };
 
 struct ViewPlan {

@@ -154,15 +154,17 @@ bool ViewPlanner::IsNearEnough(const Extent& extent, int layer) const {
          WithinLayerDistance(request_.layerDistances, layer, distance);
 }
 
+bool ShadowPlan::Reaches(const Extent& extent) const {
+  if (!reach.Touches(extent)) return false;
+  // Shadows fade out towards a circle within the map, so what lies wholly in its corners has none. The
+  // margin covers the texels by which a surface is looked up off itself.
+  const Vec2 fromMiddle = Vec2(toClip * Vec4(extent.middle, 1)) - circleMiddle;
+  const float margin = 4.f / kMapSide;
+  return (Length(fromMiddle) - Length(extent.half) / (texelSize * kMapSide / 2) - margin) * circleScale <= 1;
+}
+
 bool ViewPlanner::ShadowShows(const Extent& caster) const {
-  if (!plan_.shadow || caster.Max().y < kGroundLevel || !plan_.shadow->reach.Touches(caster)) return false;
-  // Shadows fade out towards a circle within the map, so what lies wholly in its corners casts none.
-  const ShadowPlan& shadow = *plan_.shadow;
-  const Vec2 fromMiddle = Vec2(shadow.toClip * Vec4(caster.middle, 1)) - shadow.circleMiddle;
-  if ((Length(fromMiddle) - Length(caster.half) / (shadow.texelSize * ShadowPlan::kMapSide / 2)) *
-          shadow.circleScale >
-      1)
-    return false;
+  if (!plan_.shadow || caster.Max().y < kGroundLevel || !plan_.shadow->Reaches(caster)) return false;
   const float fall = std::max(caster.Max().y, caster.half.y * 2);
   const Vec3 tip = caster.middle - plan_.sun.towards * (fall / std::max(plan_.sun.towards.y, 0.1f));
   return frustum_.Touches(caster.Joined({tip, caster.half}));

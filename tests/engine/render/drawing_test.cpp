@@ -140,6 +140,53 @@ TEST_F(Drawing, ShadowsBesideWhatMovesAreKeptWhereItWas) {
   EXPECT_LT(At({-5, 0, 8}).r, 100);
 }
 
+/// Where a shadow's edge lies, and how soft it is: the points at which the ground, looked at closely along x,
+/// is a quarter, half and three quarters of the way from shadow to sunlight.
+struct Edge {
+  float quarter = 0, half = 0, threeQuarters = 0;
+};
+
+TEST_F(Drawing, AShadowsEdgeFallsWhereItShouldAndIsAFewTexelsSoft) {
+  // Large texels, seen from close by: a texel of the map is about 15 pixels here.
+  Make("{at: [7, 8, 0], turn: [90, 0, 0], Camera: {fieldOfView: 20, background: '#000'}}");
+  Make("{name: Ground, MeshRenderer: {mesh: {panel: [60, 60], facing: y, color: '#808080'}}}");
+  Make("{turn: [45, 90, 0], Light: {shadowDistance: 300}}");
+  const Ref<Object> box = Make("{at: [0, 5, 0], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  const float texel = 2 * 300 * 0.6f / ShadowPlan::kCircleSide;
+  const auto edge = [&] {
+    Draw();
+    const float shade = static_cast<float>(At({5.5f, 0, 0}).r), sun = static_cast<float>(At({9, 0, 0}).r);
+    EXPECT_GT(sun - shade, 30);
+    Edge found;
+    float before = 0;
+    for (float x = 5.5f; x < 9; x += 0.01f) {
+      const float share = (static_cast<float>(At({x, 0, 0}).r) - shade) / (sun - shade);
+      for (auto [level, point] : {std::pair(0.25f, &found.quarter), std::pair(0.5f, &found.half),
+                                  std::pair(0.75f, &found.threeQuarters)}) {
+        if (before < level && share >= level && *point == 0) *point = x;
+      }
+      before = share;
+    }
+    return found;
+  };
+  // The top of the box, one metre beyond its middle, throws its edge 6 m away along a sun 45 degrees high,
+  // wherever within a texel of the map the box stands.
+  for (const float shift : {0.f, 0.25f, 0.5f, 0.75f}) {
+    SCOPED_TRACE(shift);
+    box->SetPosition({shift * texel, 5, 0});
+    const Edge found = edge();
+    // In texels of the map, from the edge of the box's shadow; the normal offset that keeps surfaces from
+    // shadowing themselves draws it a little nearer.
+    const float at = (found.half - 7) / texel - shift;
+    EXPECT_GT(at, -2.2f);
+    EXPECT_LT(at, -0.5f);
+    // Over the ground, which the sun meets at 45 degrees, a texel of the map is 1.4 texels long.
+    const float soft = (found.threeQuarters - found.quarter) / texel;
+    EXPECT_GT(soft, 1.0f) << "too sharp";
+    EXPECT_LT(soft, 1.5f) << "too soft";
+  }
+}
+
 TEST_F(Drawing, LampsMarksAndStripsLandWhereTheyAim) {
   PutCameraAbove();
   Make("{Sky: {skyLight: '#000', groundLight: '#000'}}");

@@ -90,6 +90,33 @@ TEST_F(Scenery, TheShadowMapMovesInWholeTexelsSoThatShadowsStandStill) {
   EXPECT_LT(Distance(shift, glm::round(shift)), 0.01f);
 }
 
+TEST_F(Scenery, ShadowsReachWhatComesWithinTheirCircleAndNotTheMapsCorners) {
+  Make("{turn: [90, 0, 0], Light: {}}");  // straight down, so that the map lies on the ground
+  const ViewPlan plan = ViewPlanner::InScene({{Vec3(0), FromAngles({0, 0, 0})}}).Finish();
+  const ShadowPlan& shadow = *plan.shadow;
+  const Vec3 middle(0, 0, 85 - 85 * 0.6f);  // the circle's, with the default shadow distance of 85
+  const float radius = 85 * 0.6f;
+  struct Case {
+    Vec3 offset;
+    float half;
+    bool reached;
+  };
+  for (const auto& [offset, half, reached] : {
+           Case{{0, 0, 0}, 0.5f, true}, Case{{0, 0, radius - 1}, 0.5f, true},
+           Case{{radius + 1, 0, 0}, 0.5f, false},                   // in the map, beyond the circle
+           Case{{radius + 1, 0, 0}, 2, true},                       // reaching into it
+           Case{{0.85f * radius, 0, 0.85f * radius}, 0.5f, false},  // in a corner
+           Case{{0, 0, -3 * radius}, 5, false},                     // beyond the map
+       }) {
+    SCOPED_TRACE(fmt::format("{},{} {}", offset.x, offset.z, half));
+    const Extent extent{middle + offset, Vec3(half)};
+    EXPECT_EQ(shadow.Reaches(extent), reached);
+    if (!reached && Length(offset) < 1.5f * radius) {
+      EXPECT_TRUE(shadow.reach.Touches(extent)) << "within the map";
+    }
+  }
+}
+
 TEST_F(Scenery, ParticlesComeAtTheirRateAndOutliveAStop) {
   const Ref<Particles> dust =
       Make("{Particles: {rate: 20, burst: 5, life: 2, playbackSpeed: 2}}")->Get<Particles>();

@@ -127,12 +127,13 @@ uniform sampler2DShadow shadowMap;
 in vec3 inShadowMap;
 float Sunshine() {
   vec3 at = vec3(inShadowMap.xy, min(inShadowMap.z, 1.0));
-  vec3 a = vec3(0.85, 0.35, 0.0) * shadow.x, b = vec3(-0.35, 0.85, 0.0) * shadow.x;
-  float lit = texture(shadowMap, at + a) + texture(shadowMap, at - a) + texture(shadowMap, at + b) +
-              texture(shadowMap, at - b);
+  // Three filtered looks a third of a turn apart soften the edge alike whichever way it runs.
+  vec3 a = vec3(0.85, 0.35, 0.0) * shadow.x, b = vec3(-0.728, 0.561, 0.0) * shadow.x,
+       c = vec3(-0.122, -0.911, 0.0) * shadow.x;
+  float lit = (texture(shadowMap, at + a) + texture(shadowMap, at + b) + texture(shadowMap, at + c)) / 3.0;
   vec2 fromMiddle = (at.xy * 2.0 - 1.0 - shadowCircle.xy) * shadowCircle.z;
   float inside = clamp(4.0 - 4.0 * dot(fromMiddle, fromMiddle), 0.0, 1.0);
-  return 1.0 - (1.0 - lit * 0.25) * inside * shadow.z;
+  return 1.0 - (1.0 - lit) * inside * shadow.z;
 }
 #else
 float Sunshine() { return 1.0; }

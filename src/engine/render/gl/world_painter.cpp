@@ -313,7 +313,7 @@ WorldPainter::Batch WorldPainter::LitBatchOf(const MeshDraw& draw, const ViewPla
   const Material& material = *draw.material;
   if (material.texture) batch.features |= kTextured;
   if (material.glow >= 1 || material.shading == Shading::Additive) return batch;
-  if (plan.shadow && plan.shadow->reach.Touches(draw.extent)) batch.features |= kShadowed;
+  if (plan.shadow && plan.shadow->Reaches(draw.extent)) batch.features |= kShadowed;
   if (material.gloss > 0 || batch.buffers->glossy[draw.subMesh]) batch.features |= kGlossy;
   const auto reaches = [&](const LampPlan& lamp) { return draw.extent.DistanceTo(lamp.place) < lamp.range; };
   if (std::ranges::any_of(plan.lamps, reaches)) batch.features |= kLamplit;
