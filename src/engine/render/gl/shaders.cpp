@@ -304,7 +304,8 @@ void main() {
   ivec2 here = ivec2(gl_FragCoord.xy);
   pixel = texelFetch(picture, here, 0);
   // The derivatives see the other pixels of this 2x2 block; one more look sees past its corner.
-  vec3 outside = texelFetch(picture, max(here + (here & 1) * 2 - 1, 0), 0).rgb;
+  ivec2 last = textureSize(picture, 0) - 1;
+  vec3 outside = texelFetch(picture, clamp(here + (here & 1) * 2 - 1, ivec2(0), last), 0).rgb;
   vec3 change = max(fwidth(pixel.rgb), abs(outside - pixel.rgb));
   gl_FragDepth = step(0.13, change.r + change.g + change.b);
 }
