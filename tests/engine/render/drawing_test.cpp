@@ -321,6 +321,50 @@ int PixelsApart(const Bitmap& a, const Bitmap& b) {
   return apart;
 }
 
+TEST_F(Drawing, PicturesOnTheScreenStaySharpAtTheirOwnSizeAndSmoothShownSmaller) {
+  const glm::ivec2 size = TheScreen().Size();
+  const std::unique_ptr<Window> window = Window::Offscreen(size);
+  gl::Device device(Quality::Low);
+  constexpr int kSide = 32;
+  Bitmap checks(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) checks.At(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : kNothing;
+  }
+  const DrawList::Style style{.texture = std::make_shared<Texture>(std::move(checks))};
+  DrawList list;
+  list.AddBox(style, {10, 10}, {10 + kSide, 10 + kSide}, kWhite);
+  list.AddBox(style, {60, 10}, {70, 20}, kWhite);
+  // A little smaller than its own size, once in a batch with a picture shown much smaller and once alone.
+  list.StartBatch();
+  list.AddBox(style, {100, 10}, {126, 36}, kWhite);
+  list.AddBox(style, {300, 170}, {303, 173}, kWhite);
+  list.StartBatch();
+  list.AddBox(style, {150, 10}, {176, 36}, kWhite);
+  device.Show({}, list, size, false);
+  const Bitmap shown = ReadWindow(size);
+
+  int blurred = 0, unlike = 0, grey = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool white = (x + kSide - 1 - y) % 2;  // the bitmap's top row is drawn at the top
+      blurred +=
+          !testing::Value(shown.At(10 + x, 10 + y), Shows(white ? Pixel{255, 255, 255, 255} : kNothing));
+    }
+  }
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) grey += std::abs(shown.At(60 + x, 10 + y).g - 128) < 30;
+  }
+  for (int y = 0; y < 26; ++y) {
+    for (int x = 0; x < 26; ++x) {
+      const Pixel a = shown.At(100 + x, 10 + y), b = shown.At(150 + x, 10 + y);
+      unlike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+    }
+  }
+  EXPECT_EQ(blurred, 0) << "at its own size, each texel on a pixel";
+  EXPECT_EQ(grey, 100) << "shown at a third of its size, the checks are grey";
+  EXPECT_EQ(unlike, 0) << "a little smaller, alike whichever way it is sampled";
+}
+
 TEST_F(Drawing, AKeptPictureDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
   // Drawn into the window of an offscreen context, as large as the screen.
   const glm::ivec2 size = TheScreen().Size();

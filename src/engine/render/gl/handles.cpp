@@ -13,6 +13,7 @@ Handle::Handle(Kind kind) : kind_(kind) {
     case Kind::Framebuffer: glGenFramebuffers(1, &id_); break;
     case Kind::Program: id_ = glCreateProgram(); break;
     case Kind::Query: glGenQueries(1, &id_); break;
+    case Kind::Sampler: glGenSamplers(1, &id_); break;
   }
 }
 
@@ -26,6 +27,7 @@ Handle::~Handle() {
     case Kind::Framebuffer: glDeleteFramebuffers(1, &id_); break;
     case Kind::Program: glDeleteProgram(id_); break;
     case Kind::Query: glDeleteQueries(1, &id_); break;
+    case Kind::Sampler: glDeleteSamplers(1, &id_); break;
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace engine::gl {
 
-enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program, Query };
+enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program, Query, Sampler };
 
 /// Owns one OpenGL object. The context must be current when it is made and when it goes.
 class Handle {

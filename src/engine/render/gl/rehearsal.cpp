@@ -49,6 +49,9 @@ Rehearsal::Rehearsal()
   screen_.AddBox({}, Vec2(0), size, kWhite);
   screen_.AddBox({.texture = picture_}, Vec2(0), size, kWhite);
   screen_.AddBox({.texture = picture_, .additive = true}, Vec2(0), size, kWhite);
+  // Shown at its own size, a picture is sampled without its smaller levels; shown smaller, with them.
+  screen_.AddBox({.texture = picture_}, Vec2(0), size / 4.f, kWhite);
+  screen_.AddBox({.texture = picture_, .additive = true}, Vec2(0), size / 4.f, kWhite);
 }
 
 }  // namespace engine::gl
