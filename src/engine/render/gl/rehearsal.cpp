@@ -48,8 +48,8 @@ Rehearsal::Rehearsal()
   const Vec2 size(kSize);
   screen_.AddBox({}, Vec2(0), size, kWhite);
   screen_.AddBox({.texture = picture_}, Vec2(0), size, kWhite);
-  screen_.AddBox({.texture = picture_, .additive = true}, Vec2(0), size, kWhite);
-  // Shown at its own size, a picture is sampled without its smaller levels; shown smaller, with them.
+  // Shown smaller than its own size, as in the world, a picture is sampled with its smaller levels too; only
+  // the world adds light.
   screen_.AddBox({.texture = picture_}, Vec2(0), size / 4.f, kWhite);
   screen_.AddBox({.texture = picture_, .additive = true}, Vec2(0), size / 4.f, kWhite);
 }
