@@ -304,6 +304,17 @@ TEST_F(Drawing, FogMeetsTheSkyAtTheHorizon) {
   EXPECT_GT(shot.At(160, 0).b, 200);
 }
 
+TEST_F(Drawing, TheSkyShowsDownToATiltedHorizonAndItsColourUnderIt) {
+  Make(
+      "{at: [0, 3, 0], turn: [0, 0, 20], Camera: {}, Sky: {horizon: '#0f0', zenith: '#00f', clouds: "
+      "'#fff0'}}");
+  Draw();
+  for (const float side : {-40.f, 40.f}) {
+    EXPECT_GT(At({side, 6, 100}).b, 15) << side << ": a little over the horizon";
+    EXPECT_THAT(At({side, -9, 100}), Shows(kGreen)) << side;
+  }
+}
+
 /// What the window of an offscreen context holds.
 Bitmap ReadWindow(glm::ivec2 size) {
   Bitmap bitmap(size.x, size.y);

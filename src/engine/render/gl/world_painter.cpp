@@ -16,6 +16,9 @@ namespace {
 /// Bands across the view, in each of which it is told whether the sky shows.
 constexpr int kSkyBands = 8;
 
+/// Pixels under the horizon over which the sky is drawn all the same, where the dome's last ring may reach.
+constexpr float kHorizonMargin = 2;
+
 /// The top three rows of an object's matrix.
 using Place = glm::mat3x4;
 
@@ -30,6 +33,21 @@ std::optional<std::pair<Vec2, Vec2>> Covered(const Extent& extent, const View& v
     max = glm::max(max, glm::min(Vec2(seen), view.origin + view.size));
   }
   return std::pair(min, max);
+}
+
+/// The lowest that the horizon runs across the view: the rows under it see only what lies under the horizon,
+/// where the sky dome shows the horizon's colour alone, as the view is cleared to. The bottom of the view
+/// when the view is tilted past upright.
+float HorizonFloor(const View& view) {
+  float floor = view.origin.y + view.size.y;
+  for (const float x : {view.origin.x, view.origin.x + view.size.x}) {
+    // Up a column of the screen, the height of the direction looked in grows evenly.
+    const float bottom = (view.ScreenToWorld({x, view.origin.y, 1}) - view.eye).y;
+    const float top = (view.ScreenToWorld({x, view.origin.y + view.size.y, 1}) - view.eye).y;
+    if (!(top > bottom)) return view.origin.y;
+    floor = std::min(floor, view.origin.y + std::clamp(-bottom / (top - bottom), 0.f, 1.f) * view.size.y);
+  }
+  return floor;
 }
 
 }  // namespace
@@ -88,7 +106,7 @@ void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
   Begin(plan, framebuffer);
   DrawSolids(plan);
   glDepthMask(false);
-  if (!plan.background && !plan.view.lens.orthographic) DrawSky();
+  if (!plan.background && !plan.view.lens.orthographic) DrawSkyAbove(plan);
   glEnable(GL_BLEND);
   for (const MarkPlan& mark : plan.marks) DrawMark(mark, plan);
   DrawBlended(plan);
@@ -264,6 +282,15 @@ void WorldPainter::DrawSky() {
   resources_.Bind(clouds_, Wrap::Repeat);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   Issue(Merge({BatchOf(dome_)}).front(), true);
+}
+
+void WorldPainter::DrawSkyAbove(const ViewPlan& plan) {
+  const View& view = plan.view;
+  // A see-through horizon is cleared to other than the dome's colour.
+  const float floor = plan.atmosphere.horizon.a < 1 ? view.origin.y : HorizonFloor(view) - kHorizonMargin;
+  Scissor({view.origin.x, floor}, view.origin + view.size);
+  DrawSky();
+  EndScissor();
 }
 
 void WorldPainter::DrawMark(const MarkPlan& mark, const ViewPlan& plan) {

@@ -75,6 +75,8 @@ class WorldPainter {
   void DrawCasters(std::span<const MeshDraw* const> casters);
   void DrawSolids(const ViewPlan& plan);
   void DrawSky();
+  /// The sky only where it can show more than the horizon's colour.
+  void DrawSkyAbove(const ViewPlan& plan);
   void DrawMark(const MarkPlan& mark, const ViewPlan& plan);
   void DrawBlended(const ViewPlan& plan);
 
