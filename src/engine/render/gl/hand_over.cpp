@@ -31,6 +31,11 @@ void HandOver::Now() {
     glDeleteSync(static_cast<GLsync>(waiting_.front()));
     waiting_.pop_front();
   }
+  Last();
+}
+
+void HandOver::Last() {
+  if (!inPieces_) return;
   glFlush();
   waiting_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
   held_ = 0;

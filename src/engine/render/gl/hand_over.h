@@ -20,6 +20,10 @@ class HandOver {
   void Issued(size_t triangles);
   /// Hands over whatever has been issued, as before drawing somewhere else.
   void Now();
+  /// Hands over the rest of a frame without waiting for the piece before it, so that the threads finish the
+  /// frame while the next one is set up; the next hand-over waits for both.
+  void Last();
+  bool InPieces() const { return inPieces_; }
 
  private:
   bool inPieces_;
