@@ -32,7 +32,7 @@ void Options::Declare(engine::CommandLine& commandLine) {
 
 Driver::Driver(Options given) : options(std::move(given)) {
   if (options.fps < 10) throw Failure("--fps is 10 or more");
-  if (options.game.dataFolder.empty()) options.game.dataFolder = scratch_.Path();
+  if (options.game.dataFolder.empty()) options.game.dataFolder = scratch_.emplace().Path();
   if (!options.record.empty()) recorder_.emplace();
   Start(ParseDate(options.date));
 }

@@ -70,7 +70,7 @@ class Driver {
   void Start(std::int64_t utcMilliseconds);
   void FailOnFault();
 
-  test::TemporaryFolder scratch_;
+  std::optional<test::TemporaryFolder> scratch_;  // only when no data folder is given
   std::vector<std::string> log_;
   std::string fault_;
   std::optional<app::Game> game_;

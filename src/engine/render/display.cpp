@@ -120,11 +120,15 @@ gl::Device& Display::Device() {
 }
 
 void Display::ShowFrame() {
-  if (IsHidden()) return;
+  if (IsHidden()) {
+    Swap();
+    return;
+  }
   const auto now = std::chrono::steady_clock::now();
   const Ref<Camera> ambient = AmbientCamera(now);
   // Not yet due, the frame is not even planned: nothing it would show could be drawn before it is.
   if (ambient && !pacer_->Due(shownAt_, now, ambient->ambientRate)) {
+    Swap();
     pacer_->Skipped();
     return;
   }
@@ -134,9 +138,14 @@ void Display::ShowFrame() {
   const ShownFrame::Change change =
       pacer_ ? shown_.Compare(frame.views, frame.screen, size, smallestMove) : ShownFrame::Change::All;
   if (change == ShownFrame::Change::None) {
+    Swap();
     pacer_->Skipped();
     return;
   }
+  // The last frame is finished while this one is planned and its shadows are drawn; it is shown before
+  // anything is drawn into the window.
+  if (change == ShownFrame::Change::All) Device().DrawAhead(frame.views);
+  Swap();
   bool drawnWhole = false;
   if (change == ShownFrame::Change::Screen &&
       Device().DrawOverLastViews(frame.screen, shown_.ScreenAreas(), size)) {
@@ -157,8 +166,17 @@ void Display::ShowFrame() {
     drawnWhole = true;
   }
   shownWhole_ = drawnWhole;
-  window_->Swap();
   shownAt_ = now;
+  swapDue_ = true;
+  // A software renderer finishes the frame while the next one is prepared, where that follows at once; but
+  // where frames wait for the display, each is shown as soon as it is drawn.
+  if ((pacer_ && pacer_->IsCapping()) || !Device().FinishesLater()) Swap();
+}
+
+void Display::Swap() {
+  if (!swapDue_) return;
+  window_->Swap();
+  swapDue_ = false;
   ++framesShown_;
   if (pacer_) pacer_->Swapped(std::chrono::steady_clock::now());
 }

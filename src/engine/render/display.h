@@ -56,6 +56,8 @@ class Display {
   /// The main camera while the world that it alone shows moves only by itself and it asks for fewer pictures
   /// a second than the display shows; frames then keep its pace, and let slight moves add up for longer.
   Ref<Camera> AmbientCamera(FramePacer::Clock::time_point now);
+  /// Shows the frame that was drawn last, if it waits to be shown.
+  void Swap();
   Frame PlanFrame();
   ViewPlan PlanView(const Camera& camera);
   ViewPlan PlanScene(ViewRequest request);
@@ -73,6 +75,7 @@ class Display {
   int framesDrawn_ = 0;
   int framesShown_ = 0;
   bool shownWhole_ = false;  // the last frame shown was drawn whole
+  bool swapDue_ = false;     // the last frame drawn is still being finished, and waits for its swap
 };
 
 Display& TheDisplay();

@@ -443,5 +443,48 @@ TEST_F(Drawing, AKeptPictureDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
   EXPECT_GT(PixelsApart(skyAgain, beforeDrift), 100) << "the clouds moved";
 }
 
+TEST_F(Drawing, AShadowMapDrawnAheadOfItsFrameShowsAsOneDrawnWithIt) {
+  const glm::ivec2 size = TheScreen().Size();
+  const std::unique_ptr<Window> window = Window::Offscreen(size);
+  gl::Device device(Quality::Auto);
+  const Ref<Object> eye = Make("{at: [0, 6, -14], turn: [18, 0, 0], Camera: {}}");
+  Make("{turn: [50, 40, 0], Light: {}}");
+  Make("{MeshRenderer: {mesh: {panel: [200, 200], facing: y, color: '#7cc850'}}}");
+  const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
+  Make("{at: [3, 1, 3], MeshRenderer: {mesh: {box: [2, 2, 1]}}}");
+  const auto plan = [] {
+    std::vector<ViewPlan> views;
+    ViewPlanner planner = ViewPlanner::InScene({Camera::Main()->CurrentView()});
+    planner.AddScene();
+    views.push_back(planner.Finish());
+    return views;
+  };
+  const auto moveOn = [&] {
+    mover->SetPosition({-1, 1, 1});
+    eye->SetPosition({2, 6, -8});  // far enough that the map is placed anew
+  };
+  const auto moveBack = [&] {
+    mover->SetPosition({-4, 1, 0});
+    eye->SetPosition({0, 6, -14});
+  };
+  device.Show(plan(), {}, size);
+  moveOn();
+  const std::vector<ViewPlan> views = plan();
+  device.Show(views, {}, size);
+  const Bitmap withIt = ReadWindow(size);
+
+  moveBack();
+  device.Show(plan(), {}, size);
+  moveOn();
+  const std::vector<ViewPlan> again = plan();
+  device.DrawAhead(again);
+  device.Show(again, {}, size);
+  EXPECT_EQ(PixelsApart(withIt, ReadWindow(size)), 0);
+
+  moveBack();
+  device.Show(plan(), {}, size);
+  EXPECT_GT(PixelsApart(withIt, ReadWindow(size)), 100) << "what moved, and its shadow";
+}
+
 }  // namespace
 }  // namespace engine

@@ -42,6 +42,15 @@ Device::Device(Quality quality)
   glDisable(GL_DITHER);
 }
 
+void Device::DrawAhead(std::span<const ViewPlan> views) {
+  if (!views.empty()) world_.DrawShadowMap(views.front());
+}
+
+bool Device::FinishesLater() {
+  handOver_.Last();
+  return handOver_.InPieces();
+}
+
 void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, bool keep) {
   const bool smoothed = smoothing_ != Smoothing::None && !views.empty();
   keep = keep && smoothed;

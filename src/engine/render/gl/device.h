@@ -10,6 +10,9 @@ class Device {
  public:
   explicit Device(Quality quality);
 
+  /// Draws what the views need before anything is drawn into the window, which can be drawn while the last
+  /// frame is still being finished: the first view's shadow map.
+  void DrawAhead(std::span<const ViewPlan> views);
   /// Draws the views, then the list over them, into the window. With `keep`, the whole picture is kept too,
   /// so that what follows need draw it again only where it changes.
   void Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, bool keep = false);
@@ -29,6 +32,10 @@ class Device {
   Bitmap Photograph(ViewPlan plan);
   /// Draws a rehearsal, so that the programs of the first real frames are ready.
   void Prepare();
+  /// Hands over the rest of what was drawn into the window, and tells whether the renderer then finishes it
+  /// on threads of its own, as a software renderer does, so that the next frame may be prepared meanwhile.
+  /// The swap, which waits for all that was drawn, is then best put off until the next frame draws.
+  bool FinishesLater();
 
  private:
   enum class Smoothing { None, Filter, Multisample };

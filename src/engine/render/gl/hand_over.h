@@ -16,12 +16,20 @@ class HandOver {
   HandOver(const HandOver&) = delete;
   HandOver& operator=(const HandOver&) = delete;
 
-  /// Counts triangles just issued, and hands them over once there are enough.
+  /// Counts triangles just issued, and hands them over once there are enough, or sooner when the threads
+  /// have drawn all that they were handed.
   void Issued(size_t triangles);
   /// Hands over whatever has been issued, as before drawing somewhere else.
   void Now();
+  /// Hands over the rest of a frame without waiting for the piece before it, so that the threads finish the
+  /// frame while the next one is set up; the next hand-over waits for both.
+  void Last();
+  bool InPieces() const { return inPieces_; }
 
  private:
+  /// Whether all that was handed over has been drawn.
+  bool IsIdle();
+
   bool inPieces_;
   size_t held_ = 0;            // triangles issued since the last hand-over
   std::deque<void*> waiting_;  // the fences of the pieces handed over, oldest first

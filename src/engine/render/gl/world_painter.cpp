@@ -95,14 +95,17 @@ WorldPainter::WorldPainter(Programs& programs, Resources& resources, ListPainter
   glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
 
-void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
+void WorldPainter::DrawShadowMap(const ViewPlan& plan) {
   const ViewBlock block(plan);
   glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(true);
   if (plan.shadow) DrawShadows(*plan.shadow);
+}
 
+void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
+  DrawShadowMap(plan);
   Begin(plan, framebuffer);
   DrawSolids(plan);
   glDepthMask(false);

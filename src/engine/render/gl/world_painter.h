@@ -16,6 +16,8 @@ class WorldPainter {
   WorldPainter(Programs& programs, Resources& resources, ListPainter& lists, HandOver& handOver);
 
   void Draw(const ViewPlan& plan, uint32_t framebuffer);
+  /// Brings the shadow map up to date for the view, as drawing it does first.
+  void DrawShadowMap(const ViewPlan& plan);
   /// Draws again only the pixels from `min` to `max`, over what the framebuffer holds.
   void DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min, Vec2 max);
   /// Draws the sky again, and what is see-through before it, over what the framebuffer holds, which this
