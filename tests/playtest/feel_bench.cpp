@@ -31,6 +31,7 @@ constexpr float kScrapeAngle = 15;
 constexpr float kScrapeStart = -80;  // along the barrier
 constexpr float kBarrierLength = 3;
 constexpr int kScrapePlaces = 6;
+constexpr int kBounceRunUps = 6;
 constexpr float kNoCountdown = 1e6f;
 constexpr size_t kThirdOfASecond = 20;  // frames
 constexpr size_t kASecond = 60;
@@ -259,9 +260,9 @@ double ScrapeKeepAt(Trial& trial, float along) {
 }
 
 /// How far the vehicle comes back after meeting the barrier head on at 30 km/h and letting go of the
-/// throttle.
-double BounceM(Trial& trial) {
-  trial.Place({-40, 0, 0}, 90);
+/// throttle, run up from `back` metres further off.
+double BounceM(Trial& trial, float back) {
+  trial.Place({-40 - back, 0, 0}, 90);
   trial.ReachKmh(kWallSpeed);
   const float approach = trial.Forward();
   trial.KeepKmh(
@@ -314,7 +315,16 @@ BENCHMARK("feel", [](const Options& given) {
           std::min(scrape, ScrapeKeepAt(trial, kBarrierLength * static_cast<float>(place) / kScrapePlaces));
     }
     Report(car + ".scrape_keep", scrape);
-    measure("bounce_m", BounceM);
+    // How deep the last step before the blow lands in the barrier decides how far the vehicle is pushed
+    // back out, so the run-ups differ by fractions of the way that it goes in a step, and the mean is kept.
+    double bounce = 0;
+    for (int runUp = 0; runUp < kBounceRunUps; ++runUp) {
+      Trial trial(driver, car);
+      const float back =
+          kWallSpeed / kToKmh * engine::kPhysicsStep * static_cast<float>(runUp) / kBounceRunUps;
+      bounce += BounceM(trial, back) / kBounceRunUps;
+    }
+    Report(car + ".bounce_m", bounce);
     Trial trial(driver, car);
     const auto [lock, centre] = LockAndCentreS(trial);
     Report(car + ".lock_s", lock);

@@ -17,12 +17,17 @@ constexpr float kSharpestLock = 70;
 constexpr float kSafeRoll = 0.25f;  // a sine: about 15 degrees
 constexpr float kRightingSpring = 60;
 constexpr float kRightingDamper = 8;
-constexpr float kCrawlCoast = 8;     // km/h; below it, the engine holds back harder
-constexpr float kEngineHolding = 2;  // times the coasting, at a standstill
+constexpr float kCrawlCoast = 12;    // km/h; below it, the engine holds back harder
+constexpr float kEngineHolding = 4;  // times the coasting, more, at a standstill
+// From rest the clutch takes up: a truck first creeps, and the engine pulls with all it has from a walking
+// pace, or once the throttle has been held a while, as against a kerb.
+constexpr float kClutchTakeUp = 0.5f;  // the share of the pull at a standstill
+constexpr float kClutchHolds = 5;      // km/h
+constexpr float kClutchSeconds = 2;    // of a held throttle, to the whole pull
 
 }  // namespace
 
-RECORD(Gearbox, FIELDS(gears, idleRpm, maxRpm, shiftSeconds, topGearPull));
+RECORD(Gearbox, FIELDS(gears, idleRpm, maxRpm, shiftSeconds, topGearPull, reversePull));
 COMPONENT(CarController, Component,
           FIELDS(maxspeed, reverseSpeed, steerAngle, acceleration, braking, coasting, cornering, steerSpeed,
                  centring, pedalSpeed, gearbox, canControl, engineRunning),
@@ -99,6 +104,7 @@ void CarController::Steer(float metresPerSecond) {
 }
 
 void CarController::Drive(float forwardSpeed) {
+  clutchIn_ = gasInput == 0 ? 0 : std::min(clutchIn_ + Time().step / kClutchSeconds, 1.f);
   const bool moving = std::abs(forwardSpeed) > kStandstill;
   float drive = 0;
   float brake = brakeInput * braking;
@@ -124,7 +130,10 @@ void CarController::Drive(float forwardSpeed) {
 float CarController::Pull(float metresPerSecond) const {
   const float limit = (gasInput > 0 ? maxspeed : std::min(reverseSpeed, maxspeed)) / kToKmh;
   const float climb = kGravity * object->Forward().y * Sign(gasInput);
-  const float engine = acceleration * gearbox.Pull() * std::abs(gasInput) + kHillHelp * std::max(climb, 0.f);
+  const float clutch =
+      std::lerp(kClutchTakeUp, 1.f, std::max(Clamp01(metresPerSecond * kToKmh / kClutchHolds), clutchIn_));
+  const float engine =
+      acceleration * gearbox.Pull() * clutch * std::abs(gasInput) + kHillHelp * std::max(climb, 0.f);
   return std::min(engine, (limit - metresPerSecond) / kGovernorSeconds + climb);
 }
 

@@ -15,7 +15,7 @@ class WheelCollider;
 class CarController : public Component {
  public:
   float maxspeed = 40;        // km/h
-  float reverseSpeed = 16;    // km/h
+  float reverseSpeed = 12;    // km/h
   float steerAngle = 40;      // degrees at full lock
   float acceleration = 3.2f;  // m/s² in first gear, whatever it tows
   float braking = 6.5f;       // m/s²
@@ -65,6 +65,7 @@ class CarController : public Component {
   Ref<RigidBody> body_;
   std::vector<Corner> corners_;
   float wheelbase_ = 1;
+  float clutchIn_ = 0;  // how far the clutch has taken up while the throttle is held, from 0 to 1
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void Gearbox::Step(float pace, float throttle, bool reversing, float seconds) {
 }
 
 float Gearbox::Pull() const {
+  if (reversing_) return reversePull;
   const float height = gears > 1 ? static_cast<float>(gear_ - 1) / static_cast<float>(gears - 1) : 0;
   return std::lerp(1.f, topGearPull, height) * (shiftLeft_ > 0 ? kPullWhileShifting : 1);
 }

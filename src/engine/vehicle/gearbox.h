@@ -10,6 +10,7 @@ class Gearbox {
   float maxRpm = 5200;
   float shiftSeconds = 0.3f;
   float topGearPull = 0.55f;  // as a share of the first gear's
+  float reversePull = 0.6f;   // as well: reverse is geared for backing in slowly, not for getting away
 
   /// `pace` is the speed as a share of the maximum; `throttle` runs from 0 to 1.
   void Step(float pace, float throttle, bool reversing, float seconds);

@@ -100,6 +100,42 @@ TEST_P(Driving, DrivesOffTurnsBrakesReversesAndStands) {
   }
 }
 
+TEST_P(Driving, ATapNudgesAndAShortPressStopsSoon) {
+  for (const char* chassis : kChassis) {
+    SCOPED_TRACE(chassis);
+    Start(chassis);
+    Drive(1, 0, 0.3f);
+    Drive(0, 0, 2);
+    const float nudge = vehicle->Position().z;
+    EXPECT_THAT(nudge, testing::AllOf(testing::Gt(0.01f), testing::Lt(0.12f)));
+    // A second's press moves it a couple of metres all told: a bay is crept into, not overshot.
+    Drive(1, 0, 1);
+    Drive(0, 0, 4);
+    const float crept = vehicle->Position().z - nudge;
+    EXPECT_THAT(crept, testing::AllOf(testing::Gt(1), testing::Lt(3.5f)));
+    EXPECT_LT(Speed(), 0.01f);
+  }
+}
+
+TEST_P(Driving, BacksUpMoreGentlyAndSlowerThanItPullsAway) {
+  for (const char* chassis : kChassis) {
+    SCOPED_TRACE(chassis);
+    const auto pull = [&](float gas) {
+      Start(chassis);
+      Drive(gas, 0, 1);
+      const float afterASecond = car->speed;
+      Drive(gas, 0, 7);
+      return std::pair(afterASecond, seen.topSpeed);
+    };
+    const auto [forwardSoon, forwardTop] = pull(1);
+    const auto [reverseSoon, reverseTop] = pull(-1);
+    EXPECT_LT(vehicle->Position().z, -10);
+    EXPECT_LT(reverseSoon, forwardSoon * 0.75f);
+    EXPECT_LT(reverseTop, forwardTop / 2);
+    EXPECT_NEAR(reverseTop, car->reverseSpeed, 0.5f) << "and holds its pace once it is there";
+  }
+}
+
 TEST_P(Driving, StandsOnASlopeAndStartsOnIt) {
   for (const char* chassis : kChassis) {
     SCOPED_TRACE(chassis);
@@ -175,7 +211,7 @@ TEST_P(Driving, StopsAtAThinFenceAndBacksAway) {
     EXPECT_LT(seen.max.z, 128);
     EXPECT_LT(seen.max.y, 0.4f);
     const float stuckAt = vehicle->Position().z;
-    Drive(-1, 0, 2);
+    Drive(-1, 0, 3);
     EXPECT_LT(vehicle->Position().z, stuckAt - 3);
   }
 }
@@ -212,7 +248,7 @@ TEST_P(Driving, ATrailerFollowsReversesAndComesAlongOnATeleport) {
   Brake(3);
 
   const Vec3 from = trailer->Position();
-  Drive(-1, 0, 3);
+  Drive(-1, 0, 4);
   EXPECT_LT(Dot(trailer->Position() - from, trailer->Forward()), -6);
   Drive(-1, 1, 6);
   EXPECT_NEAR(HitchAngle(), -80, 3) << "the joint stops a jack-knife";
