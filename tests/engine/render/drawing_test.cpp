@@ -51,6 +51,14 @@ class Drawing : public test::WorldTest {
   }
 
   void Draw() { shot = TheDisplay().Screenshot(); }
+  /// The main camera's view of the whole scene, as a frame plans it.
+  static std::vector<ViewPlan> PlanMainView() {
+    ViewPlanner planner = ViewPlanner::InScene({Camera::Main()->CurrentView()});
+    planner.AddScene();
+    std::vector<ViewPlan> views;
+    views.push_back(planner.Finish());
+    return views;
+  }
   Pixel At(Vec3 world) const {
     const Vec3 onScreen = Camera::Main()->WorldToScreen(world);
     return shot.At(static_cast<int>(onScreen.x), shot.height - 1 - static_cast<int>(onScreen.y));
@@ -387,13 +395,6 @@ TEST_F(Drawing, AKeptPictureDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
   Make("{MeshRenderer: {mesh: {panel: [60, 60], facing: y, color: '#7cc850'}}}");
   const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
   const Ref<Object> other = Make("{at: [5, 1, 2], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
-  const auto plan = [] {
-    std::vector<ViewPlan> views;
-    ViewPlanner planner = ViewPlanner::InScene({Camera::Main()->CurrentView()});
-    planner.AddScene();
-    views.push_back(planner.Finish());
-    return views;
-  };
   const auto screen = [](Vec2 at, Color color) {
     DrawList list;
     list.AddBox({}, {20, 20}, {120, 60}, {1, 1, 1, 0.5f});
@@ -401,13 +402,13 @@ TEST_F(Drawing, AKeptPictureDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
     return list;
   };
   ShownFrame shown;
-  const std::vector<ViewPlan> first = plan();
+  const std::vector<ViewPlan> first = PlanMainView();
   device.Show(first, screen({200, 120}, kWhite), size, true);
   shown.Remember(first, screen({200, 120}, kWhite), size);
 
   mover->SetPosition({-4, 1.5f, 0});
   other->SetLocalScale(Vec3(1.2f));
-  const std::vector<ViewPlan> second = plan();
+  const std::vector<ViewPlan> second = PlanMainView();
   const DrawList changed = screen({210, 110}, {1, 0.5f, 0, 0.8f});
   ASSERT_EQ(shown.Compare(second, changed, size), ShownFrame::Change::Part);
   ASSERT_EQ(shown.PartAreas().size(), 2u);
@@ -427,11 +428,11 @@ TEST_F(Drawing, AKeptPictureDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
 
   // Clouds that drift behind a see-through thing that stands against the sky and the ground.
   Make("{at: [0, 3, 12], MeshRenderer: {mesh: {box: [6, 10, 1]}, material: {color: '#ff000080'}}}");
-  const std::vector<ViewPlan> glassy = plan();
+  const std::vector<ViewPlan> glassy = PlanMainView();
   device.Show(glassy, moved, size, true);
   shown.Remember(glassy, moved, size);
   const Bitmap beforeDrift = ReadWindow(size);
-  std::vector<ViewPlan> drifted = plan();
+  std::vector<ViewPlan> drifted = PlanMainView();
   drifted.front().cloudDrift += 0.01f;
   ASSERT_EQ(shown.Compare(drifted, moved, size), ShownFrame::Change::Part);
   ASSERT_TRUE(shown.SkyMoved());
@@ -452,13 +453,6 @@ TEST_F(Drawing, AShadowMapDrawnAheadOfItsFrameShowsAsOneDrawnWithIt) {
   Make("{MeshRenderer: {mesh: {panel: [200, 200], facing: y, color: '#7cc850'}}}");
   const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
   Make("{at: [3, 1, 3], MeshRenderer: {mesh: {box: [2, 2, 1]}}}");
-  const auto plan = [] {
-    std::vector<ViewPlan> views;
-    ViewPlanner planner = ViewPlanner::InScene({Camera::Main()->CurrentView()});
-    planner.AddScene();
-    views.push_back(planner.Finish());
-    return views;
-  };
   const auto moveOn = [&] {
     mover->SetPosition({-1, 1, 1});
     eye->SetPosition({2, 6, -8});  // far enough that the map is placed anew
@@ -467,22 +461,22 @@ TEST_F(Drawing, AShadowMapDrawnAheadOfItsFrameShowsAsOneDrawnWithIt) {
     mover->SetPosition({-4, 1, 0});
     eye->SetPosition({0, 6, -14});
   };
-  device.Show(plan(), {}, size);
+  device.Show(PlanMainView(), {}, size);
   moveOn();
-  const std::vector<ViewPlan> views = plan();
+  const std::vector<ViewPlan> views = PlanMainView();
   device.Show(views, {}, size);
   const Bitmap withIt = ReadWindow(size);
 
   moveBack();
-  device.Show(plan(), {}, size);
+  device.Show(PlanMainView(), {}, size);
   moveOn();
-  const std::vector<ViewPlan> again = plan();
+  const std::vector<ViewPlan> again = PlanMainView();
   device.DrawAhead(again);
   device.Show(again, {}, size);
   EXPECT_EQ(PixelsApart(withIt, ReadWindow(size)), 0);
 
   moveBack();
-  device.Show(plan(), {}, size);
+  device.Show(PlanMainView(), {}, size);
   EXPECT_GT(PixelsApart(withIt, ReadWindow(size)), 100) << "what moved, and its shadow";
 }
 
