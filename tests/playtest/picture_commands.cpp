@@ -120,8 +120,7 @@ double TrianglesInView() {
   engine::ViewPlanner planner = engine::ViewPlanner::InScene({engine::Camera::Main()->CurrentView()});
   planner.AddScene();
   double triangles = 0;
-  for (const engine::MeshDraw& draw : planner.Finish().solids)
-    triangles += draw.mesh->subMeshes[draw.subMesh].indexCount / 3;
+  for (const engine::MeshDraw& draw : planner.Finish().solids) triangles += draw.IndexCount() / 3;
   return triangles;
 }
 

@@ -1,12 +1,19 @@
 #include "engine/model/mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
 namespace engine {
 namespace {
+
+/// Fewer triangles than this are drawn whole at little cost, and a draw for each segment would cost more.
+constexpr std::size_t kFewestToCut = 512;
 
 void CheckIndices(const Mesh& mesh) {
   const auto missesVertex = [&](std::uint32_t index) { return index >= mesh.positions.size(); };
@@ -34,6 +41,7 @@ std::vector<Vec3> SmoothNormals(const Mesh& mesh) {
 }  // namespace
 
 void Mesh::Commit() {
+  segments.clear();
   // A lone main sub-mesh is everything, however many indices there are by now.
   if (subMeshes.size() <= 1) {
     subMeshes.resize(1);
@@ -51,6 +59,43 @@ void Mesh::Commit() {
     boundsMax = glm::max(boundsMax, position);
   }
   ++version;
+}
+
+void Mesh::CutIntoSegments(float side) {
+  segments.clear();
+  const Vec3 size = boundsMax - boundsMin;
+  if (!(side > 0) || std::max(size.x, size.z) <= 2 * side || TriangleCount() < kFewestToCut) return;
+  for (std::uint32_t index = 0; index < subMeshes.size(); ++index) {
+    const SubMesh& part = subMeshes[index];
+    const auto first = indices.begin() + part.firstIndex;
+    const std::span triangles(first, first + part.indexCount);
+    const auto seeThrough = [&](std::uint32_t vertex) { return colors[vertex].a < 1; };
+    if (part.slot == SubMesh::kGlass || std::ranges::any_of(triangles, seeThrough)) continue;
+    // By the square of each triangle's middle, in the order in which they were within it.
+    std::map<std::pair<long, long>, std::vector<std::uint32_t>> squares;
+    for (std::size_t corner = 0; corner < triangles.size(); corner += 3) {
+      const Vec3 middle = (positions[triangles[corner]] + positions[triangles[corner + 1]] +
+                           positions[triangles[corner + 2]]) /
+                          3.f;
+      const std::pair square(std::lround(std::floor((middle.x - boundsMin.x) / side)),
+                             std::lround(std::floor((middle.z - boundsMin.z) / side)));
+      std::vector<std::uint32_t>& into = squares[square];
+      into.insert(into.end(), triangles.begin() + std::ptrdiff_t(corner),
+                  triangles.begin() + std::ptrdiff_t(corner + 3));
+    }
+    auto next = first;
+    for (const auto& [square, inside] : squares) {
+      Segment segment{index, static_cast<std::uint32_t>(next - indices.begin()),
+                      static_cast<std::uint32_t>(inside.size()), positions[inside.front()],
+                      positions[inside.front()]};
+      for (const std::uint32_t vertex : inside) {
+        segment.boundsMin = glm::min(segment.boundsMin, positions[vertex]);
+        segment.boundsMax = glm::max(segment.boundsMax, positions[vertex]);
+      }
+      next = std::ranges::copy(inside, next).out;
+      segments.push_back(segment);
+    }
+  }
 }
 
 }  // namespace engine

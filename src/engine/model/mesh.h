@@ -25,6 +25,16 @@ struct SubMesh {
   std::uint32_t indexCount = 0;
 };
 
+/// Triangles of one sub-mesh that lie together, and the box around them: a long mesh is drawn only where
+/// it can show, a segment at a time.
+struct Segment {
+  std::uint32_t subMesh = 0;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  Vec3 boundsMin{0};
+  Vec3 boundsMax{0};
+};
+
 /// Triangles in memory. A front face is clockwise, so `cross(b - a, c - a)` points out of it.
 struct Mesh : Asset {
   std::vector<Vec3> positions;
@@ -34,6 +44,7 @@ struct Mesh : Asset {
   std::vector<Finish> finishes;
   std::vector<std::uint32_t> indices;
   std::vector<SubMesh> subMeshes;
+  std::vector<Segment> segments;  // by sub-mesh; a sub-mesh without any is drawn whole
 
   Vec3 boundsMin{0};
   Vec3 boundsMax{0};
@@ -42,6 +53,11 @@ struct Mesh : Asset {
   /// Call after filling or changing the lists. Completes what is missing (smooth normals, zero uvs,
   /// white, matte, one sub-mesh), measures the bounds and raises the version. Throws on a bad index.
   void Commit();
+  /// Where the mesh reaches further than two `side`s across and has triangles enough, sorts each sub-mesh's
+  /// triangles into squares of `side` across, seen from above, and makes a segment of each. Sub-meshes that
+  /// can be see-through keep their order and have none, as the order of their triangles shows. Call after
+  /// `Commit`, which drops them.
+  void CutIntoSegments(float side);
 
   std::size_t TriangleCount() const { return indices.size() / 3; }
 };

@@ -12,6 +12,10 @@
 namespace engine::model {
 namespace {
 
+/// Long meshes, such as roads and rails, are cut into squares of this many metres, so that drawing them, and
+/// their shadows, takes only the part that can show.
+constexpr float kSegmentSide = 20;
+
 struct Face {
   Vec3 area{0};  // along the normal
   Vec3 normal{0};
@@ -178,6 +182,7 @@ Mesh Bake(const Pieces& pieces) {
     mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
   }
   mesh.Commit();
+  mesh.CutIntoSegments(kSegmentSide);
   return mesh;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,15 +34,29 @@ inline bool ScreenArea::Touches(const ScreenArea& other) const {
   return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
 }
 
-/// One sub-mesh at one place.
+/// One sub-mesh, or one segment of it, at one place.
 struct MeshDraw {
+  static constexpr uint32_t kWhole = UINT32_MAX;
+
   std::shared_ptr<const Mesh> mesh;
   uint32_t subMesh = 0;
   const Material* material = nullptr;
   Mat4 toWorld{1};
   Extent extent;
   int layer = 0;
+  uint32_t segment = kWhole;  // of the mesh's segments, or all of the sub-mesh
+
+  uint32_t FirstIndex() const;
+  uint32_t IndexCount() const;
 };
+
+inline uint32_t MeshDraw::FirstIndex() const {
+  return segment == kWhole ? mesh->subMeshes[subMesh].firstIndex : mesh->segments[segment].firstIndex;
+}
+
+inline uint32_t MeshDraw::IndexCount() const {
+  return segment == kWhole ? mesh->subMeshes[subMesh].indexCount : mesh->segments[segment].indexCount;
+}
 
 struct SunPlan {
   Vec3 towards{0, 1, 0};

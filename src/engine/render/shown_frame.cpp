@@ -330,8 +330,8 @@ Extent ShownFrame::ShadowOf(const Extent& caster, Vec3 towardsSun) {
 }
 
 bool ShownFrame::DrawDiffers(const MeshDraw& before, const MeshDraw& after) const {
-  if (before.mesh != after.mesh || before.subMesh != after.subMesh || before.material != after.material ||
-      before.layer != after.layer)
+  if (before.mesh != after.mesh || before.subMesh != after.subMesh || before.segment != after.segment ||
+      before.material != after.material || before.layer != after.layer)
     return true;
   const KeptMaterial& kept = kept_->materials.at(after.material);
   const Material& material = *after.material;

@@ -114,16 +114,33 @@ void ViewPlanner::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, int
   const bool shades = renderer.castsShadow && ShadowShows(extent);
   if (!(inView || shades) || !IsNearEnough(extent, layer)) return;
 
+  auto segment = mesh.segments.begin();
   for (uint32_t index = 0; index < mesh.subMeshes.size(); ++index) {
     const SubMesh& part = mesh.subMeshes[index];
     const Material* given = renderer.MaterialOf(part);
     const MeshDraw draw{renderer.mesh, index, given ? given : &plainMaterial_, toWorld, extent, layer};
+    const auto firstSegment = segment;
+    while (segment != mesh.segments.end() && segment->subMesh == index) ++segment;
     const Material& material = *draw.material;
     if (part.indexCount == 0 || material.color.a <= 0) continue;
     const bool seeThrough = material.IsSeeThrough() || part.slot == SubMesh::kGlass;
-    if (shades && !seeThrough) plan_.shadow->casters.push_back(draw);
-    if (inView && !seeThrough) plan_.solids.push_back(draw);
-    if (inView && seeThrough) plan_.blended.push_back({0, Distance(extent.middle, plan_.view.eye), draw});
+    if (seeThrough) {
+      if (inView) plan_.blended.push_back({0, Distance(extent.middle, plan_.view.eye), draw});
+      continue;
+    }
+    if (firstSegment == segment) {
+      if (shades) plan_.shadow->casters.push_back(draw);
+      if (inView) plan_.solids.push_back(draw);
+      continue;
+    }
+    // A long mesh by the part of it that can show, or whose shadow can.
+    for (auto cut = firstSegment; cut != segment; ++cut) {
+      MeshDraw piece = draw;
+      piece.segment = static_cast<uint32_t>(cut - mesh.segments.begin());
+      piece.extent = Extent::Around(cut->boundsMin, cut->boundsMax, toWorld);
+      if (shades && ShadowShows(piece.extent)) plan_.shadow->casters.push_back(piece);
+      if (inView && frustum_.Touches(piece.extent)) plan_.solids.push_back(std::move(piece));
+    }
   }
 }
 

@@ -1,5 +1,9 @@
 #include "engine/model/model.h"
 
+#include <array>
+#include <cfloat>
+#include <set>
+
 #include "engine/content/assets.h"
 #include "support/world_test.h"
 
@@ -196,6 +200,87 @@ TEST(Mesh, CommitCompletesAMeshMadeInCodeAndRejectsBadIndices) {
 
   mesh.indices.back() = 3;
   EXPECT_THROW(mesh.Commit(), std::out_of_range);
+}
+
+/// A row of `count` squares of `side` along x, from `from`, in a sub-mesh of its own.
+void AddRow(Mesh& mesh, std::string slot, float from, int count, float side = 1, float alpha = 1) {
+  const auto first = static_cast<std::uint32_t>(mesh.indices.size());
+  for (int square = 0; square < count; ++square) {
+    const auto corner = static_cast<std::uint32_t>(mesh.positions.size());
+    for (const Vec2& at : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+      mesh.positions.push_back({from + (float(square) + at.x) * side, 0, at.y * side});
+      mesh.colors.push_back({1, 1, 1, alpha});
+    }
+    mesh.indices.insert(mesh.indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+  }
+  mesh.subMeshes.push_back({std::move(slot), first, static_cast<std::uint32_t>(mesh.indices.size()) - first});
+}
+
+/// The triangles of a run of indices, each from its lowest index on, so that the winding is kept.
+std::multiset<std::array<std::uint32_t, 3>> TrianglesOf(const Mesh& mesh, const SubMesh& run) {
+  std::multiset<std::array<std::uint32_t, 3>> triangles;
+  for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+    std::array corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+    std::ranges::rotate(corners, std::ranges::min_element(corners));
+    triangles.insert(corners);
+  }
+  return triangles;
+}
+
+TEST(Mesh, ALongMeshIsCutIntoSquaresThatKeepEachSubMeshsTrianglesAndBoxThem) {
+  Mesh mesh;
+  AddRow(mesh, "", -150, 300);
+  AddRow(mesh, "road", -150, 300);
+  AddRow(mesh, "clear", -150, 300, 1, 0.5f);  // may be see-through, so its order shows
+  AddRow(mesh, std::string(SubMesh::kGlass), -150, 300);
+  mesh.Commit();
+  const Mesh whole = mesh;
+  mesh.CutIntoSegments(20);
+
+  std::vector<std::uint32_t> segmentsOf(mesh.subMeshes.size(), 0), covered(mesh.subMeshes.size(), 0);
+  std::uint32_t next = 0;
+  for (const Segment& segment : mesh.segments) {
+    if (segmentsOf[segment.subMesh]++ == 0) next = mesh.subMeshes.at(segment.subMesh).firstIndex;
+    EXPECT_EQ(segment.firstIndex, next) << "segments follow one another through their sub-mesh";
+    next += segment.indexCount;
+    covered[segment.subMesh] += segment.indexCount;
+    float lowest = FLT_MAX, highest = -FLT_MAX;
+    for (std::uint32_t i = segment.firstIndex; i < segment.firstIndex + segment.indexCount; ++i) {
+      const Vec3 at = mesh.positions[mesh.indices[i]];
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, segment.boundsMin)) &&
+                  glm::all(glm::lessThanEqual(at, segment.boundsMax)));
+      lowest = std::min(lowest, at.x);
+      highest = std::max(highest, at.x);
+    }
+    EXPECT_LE(highest - lowest, 21) << "a square and the triangles that reach out of it";
+  }
+  EXPECT_EQ(segmentsOf, (std::vector<std::uint32_t>{15, 15, 0, 0}));
+  for (std::size_t index = 0; index < mesh.subMeshes.size(); ++index) {
+    const SubMesh& run = mesh.subMeshes[index];
+    EXPECT_EQ(TrianglesOf(mesh, run), TrianglesOf(whole, run));
+    const auto indices = [&](const Mesh& of) {
+      return std::vector(of.indices.begin() + run.firstIndex,
+                         of.indices.begin() + run.firstIndex + run.indexCount);
+    };
+    if (segmentsOf[index] == 0) {
+      EXPECT_EQ(indices(mesh), indices(whole)) << run.slot << " keeps its order";
+    } else {
+      EXPECT_EQ(covered[index], run.indexCount) << run.slot << " is all in segments";
+    }
+  }
+
+  mesh.Commit();
+  EXPECT_TRUE(mesh.segments.empty()) << "they would not fit what has changed";
+  for (const auto& [count, side] : {std::pair(300, 0.1f), std::pair(100, 3.f)}) {
+    Mesh small;
+    AddRow(small, "", 0, count, side);
+    small.Commit();
+    small.CutIntoSegments(20);
+    EXPECT_TRUE(small.segments.empty()) << "too short, or too few triangles, to be worth it";
+  }
+  EXPECT_FALSE(
+      Build("{ribbon: [[0, 0], [0, 300]], width: 0.2, height: 1, dash: [0.2, 0.2]}").segments.empty())
+      << "what a model builds";
 }
 
 }  // namespace

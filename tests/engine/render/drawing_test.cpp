@@ -480,5 +480,45 @@ TEST_F(Drawing, AShadowMapDrawnAheadOfItsFrameShowsAsOneDrawnWithIt) {
   EXPECT_GT(PixelsApart(withIt, ReadWindow(size)), 100) << "what moved, and its shadow";
 }
 
+TEST_F(Drawing, ALongMeshIsDrawnOnlyWhereItCanShowAndLooksAsIfDrawnWhole) {
+  const glm::ivec2 size = TheScreen().Size();
+  const std::unique_ptr<Window> window = Window::Offscreen(size);
+  Make("{at: [0, 6, -14], turn: [18, 0, 0], Camera: {}}");
+  Make("{turn: [50, 40, 0], Light: {}}");
+  Make("{MeshRenderer: {mesh: {panel: [400, 400], facing: y, color: '#7cc850'}}}");
+  const Ref<MeshRenderer> fence =
+      Make(
+          "{at: [3, 0, 0], MeshRenderer: {mesh: {ribbon: [[0, -150], [0, 150]], width: 0.3, height: 1.5, "
+          "dash: [0.3, 0.6], color: '#c33'}}}")
+          ->Get<MeshRenderer>();
+  const Ref<Object> mover = Make("{at: [1, 1, 2], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
+  const size_t segments = fence->mesh->segments.size();
+  ASSERT_GT(segments, 2u);
+  const auto ofFence = [&](const std::vector<MeshDraw>& draws) {
+    return std::ranges::count_if(draws, [&](const MeshDraw& draw) { return draw.mesh == fence->mesh; });
+  };
+  const std::vector<ViewPlan> views = PlanMainView();
+  EXPECT_GT(ofFence(views[0].solids), 0);
+  EXPECT_LT(ofFence(views[0].solids), segments) << "what lies behind the eye is left out";
+  EXPECT_GT(ofFence(views[0].shadow->casters), 0);
+  EXPECT_LT(ofFence(views[0].shadow->casters), ofFence(views[0].solids))
+      << "and what casts beyond the shadows";
+
+  Bitmap cut;
+  {
+    gl::Device device(Quality::Auto);
+    device.Show(PlanMainView(), {}, size);
+    mover->SetPosition({1.5f, 1, 3});  // the shadow map is drawn again about it, with the fence's parts there
+    device.Show(PlanMainView(), {}, size);
+    cut = ReadWindow(size);
+  }
+  fence->mesh = std::make_shared<Mesh>(*fence->mesh);
+  fence->mesh->Commit();  // the same triangles, without segments
+  ASSERT_TRUE(fence->mesh->segments.empty());
+  gl::Device device(Quality::Auto);
+  device.Show(PlanMainView(), {}, size);
+  EXPECT_EQ(PixelsApart(cut, ReadWindow(size)), 0);
+}
+
 }  // namespace
 }  // namespace engine

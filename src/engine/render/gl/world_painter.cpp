@@ -204,8 +204,8 @@ void WorldPainter::DrawShadows(const ShadowPlan& shadow) {
       area = area.Joined({glm::ivec2(glm::floor(texel)) - 2, glm::ivec2(glm::ceil(texel)) + 2});
     }
     area = {glm::max(area.min, 0), glm::min(area.max, ShadowPlan::kMapSide - 1)};
-    const Caster key{draw.mesh.get(), draw.mesh->version, draw.subMesh, draw.material->twoSided, 0,
-                     draw.toWorld};
+    const Caster key{draw.mesh.get(), draw.mesh->version,      draw.subMesh,
+                     draw.segment,    draw.material->twoSided, draw.toWorld};
     content.casters.try_emplace(key, area);
     casters.emplace_back(&draw, area);
   }
@@ -352,11 +352,11 @@ WorldPainter::Batch WorldPainter::LitBatchOf(const MeshDraw& draw, const ViewPla
 
 std::vector<WorldPainter::Batch> WorldPainter::Merge(std::vector<Batch> singles) {
   // Groups are numbered as they first appear, so that the picture never depends on addresses.
-  using Key = std::tuple<const MeshBuffers*, uint32_t, const Material*, uint32_t, bool>;
+  using Key = std::tuple<const MeshBuffers*, uint32_t, uint32_t, const Material*, uint32_t, bool>;
   std::map<Key, size_t> groups;
   for (Batch& single : singles) {
-    const Key key(single.buffers, single.draw->subMesh, single.draw->material, single.features,
-                  single.mirrored);
+    const Key key(single.buffers, single.draw->subMesh, single.draw->segment, single.draw->material,
+                  single.features, single.mirrored);
     single.group = groups.try_emplace(key, groups.size()).first->second;
   }
   std::ranges::stable_sort(singles, {},
@@ -406,10 +406,11 @@ void WorldPainter::Issue(const Batch& batch, bool twoSided) {
     const size_t offset = batch.firstInstance * sizeof(Place) + row * sizeof(Vec4);
     glVertexAttribPointer(kToWorld + row, 4, GL_FLOAT, false, sizeof(Place), reinterpret_cast<void*>(offset));
   }
-  const SubMesh& part = batch.draw->mesh->subMeshes[batch.draw->subMesh];
-  glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(part.firstIndex * sizeof(uint32_t)), batch.instances);
-  handOver_.Issued(size_t(part.indexCount / 3) * size_t(batch.instances));
+  const uint32_t indexCount = batch.draw->IndexCount();
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(batch.draw->FirstIndex() * sizeof(uint32_t)),
+                          batch.instances);
+  handOver_.Issued(size_t(indexCount / 3) * size_t(batch.instances));
 }
 
 }  // namespace engine::gl

@@ -42,8 +42,8 @@ class WorldPainter {
     const Mesh* mesh;
     uint32_t version;
     uint32_t subMesh;
+    uint32_t segment;
     uint32_t twoSided;
-    uint32_t unused;  // so that no padding lies between the fields that are compared
     Mat4 toWorld;
   };
   struct CasterHash {
