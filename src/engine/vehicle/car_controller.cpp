@@ -19,11 +19,13 @@ constexpr float kRightingSpring = 60;
 constexpr float kRightingDamper = 8;
 constexpr float kCrawlCoast = 12;    // km/h; below it, the engine holds back harder
 constexpr float kEngineHolding = 4;  // times the coasting, more, at a standstill
-// From rest the clutch takes up: a truck first creeps, and the engine pulls with all it has from a walking
-// pace, or once the throttle has been held a while, as against a kerb.
-constexpr float kClutchTakeUp = 0.5f;  // the share of the pull at a standstill
-constexpr float kClutchHolds = 5;      // km/h
-constexpr float kClutchSeconds = 2;    // of a held throttle, to the whole pull
+// The clutch takes up with the time that the throttle is held, not with the speed, so the way gone grows
+// smoothly with the hold and a tap creeps. A vehicle that is still standing once the clutch is partly up is
+// held by something, a wall, a kerb or a bollard's corner, and is let have all the engine at once.
+constexpr float kClutchTakeUp = 0.5f;    // the share of the pull as the throttle goes down
+constexpr float kClutchSeconds = 1.3f;   // of a held throttle, to the whole pull
+constexpr float kClutchStalled = 0.3f;   // the share taken up, standing, before the rest comes in
+constexpr float kStalledSeconds = 0.2f;  // to the whole pull from there
 
 }  // namespace
 
@@ -104,8 +106,10 @@ void CarController::Steer(float metresPerSecond) {
 }
 
 void CarController::Drive(float forwardSpeed) {
-  clutchIn_ = gasInput == 0 ? 0 : std::min(clutchIn_ + Time().step / kClutchSeconds, 1.f);
   const bool moving = std::abs(forwardSpeed) > kStandstill;
+  const float takeUp =
+      !moving && clutchIn_ >= kClutchStalled ? (1 - kClutchStalled) / kStalledSeconds : 1 / kClutchSeconds;
+  clutchIn_ = gasInput == 0 ? 0 : std::min(clutchIn_ + Time().step * takeUp, 1.f);
   float drive = 0;
   float brake = brakeInput * braking;
   if (gasInput == 0) {
@@ -130,8 +134,7 @@ void CarController::Drive(float forwardSpeed) {
 float CarController::Pull(float metresPerSecond) const {
   const float limit = (gasInput > 0 ? maxspeed : std::min(reverseSpeed, maxspeed)) / kToKmh;
   const float climb = kGravity * object->Forward().y * Sign(gasInput);
-  const float clutch =
-      std::lerp(kClutchTakeUp, 1.f, std::max(Clamp01(metresPerSecond * kToKmh / kClutchHolds), clutchIn_));
+  const float clutch = std::lerp(kClutchTakeUp, 1.f, clutchIn_);
   const float engine =
       acceleration * gearbox.Pull() * clutch * std::abs(gasInput) + kHillHelp * std::max(climb, 0.f);
   return std::min(engine, (limit - metresPerSecond) / kGovernorSeconds + climb);

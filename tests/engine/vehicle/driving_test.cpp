@@ -117,6 +117,36 @@ TEST_P(Driving, ATapNudgesAndAShortPressStopsSoon) {
   }
 }
 
+// A longer hold goes a little further each time: no tenth of a second more leaps ahead, so a bay can be
+// landed.
+TEST_P(Driving, TheWayGoneGrowsSmoothlyWithTheHold) {
+  struct Hold {
+    float seconds, least, most;
+  };
+  constexpr Hold kHolds[] = {
+      {0.3f, 0.01f, 0.15f}, {0.5f, 0.15f, 0.5f}, {0.8f, 0.6f, 1.5f}, {1.0f, 1.2f, 3.f}, {1.2f, 2.2f, 4.f}};
+  for (const char* chassis : kChassis) {
+    SCOPED_TRACE(chassis);
+    float before = 0;
+    float step = 0;
+    for (const Hold& hold : kHolds) {
+      SCOPED_TRACE(hold.seconds);
+      Start(chassis);
+      Drive(1, 0, hold.seconds);
+      Drive(0, 0, 5);
+      const float gone = vehicle->Position().z;
+      EXPECT_THAT(gone, testing::AllOf(testing::Gt(hold.least), testing::Lt(hold.most)));
+      EXPECT_LT(Speed(), 0.01f);
+      if (hold.seconds > 1.1f) {
+        EXPECT_LT(gone - before, 2 * step)
+            << "the fifth of a second more goes not much further than the last";
+      }
+      step = gone - before;
+      before = gone;
+    }
+  }
+}
+
 TEST_P(Driving, BacksUpMoreGentlyAndSlowerThanItPullsAway) {
   for (const char* chassis : kChassis) {
     SCOPED_TRACE(chassis);
@@ -213,6 +243,49 @@ TEST_P(Driving, StopsAtAThinFenceAndBacksAway) {
     const float stuckAt = vehicle->Position().z;
     Drive(-1, 0, 3);
     EXPECT_LT(vehicle->Position().z, stuckAt - 3);
+  }
+}
+
+TEST_P(Driving, AHeldKeyMovesItOffAWallAtOnce) {
+  for (const char* chassis : kChassis) {
+    SCOPED_TRACE(chassis);
+    for (const float gas : {1.f, -1.f}) {
+      SCOPED_TRACE(gas);
+      // Pressed against a wall behind it by the other key, then let go, as after backing or nosing into one.
+      Start(chassis);
+      if (trailer) trailer->SetActive(false);
+      Wall({0, 1, gas > 0 ? -6.f : 6.f}, {6, 2, 0.3f});
+      Drive(-gas, 0, 3);
+      Drive(0, 0, 1);
+      // Held into it again, it soon pulls with all the engine has, as it must to push past a corner.
+      const auto torque = [&] { return std::abs(WheelCollider::AllOn(*body).front()->motorTorque); };
+      Drive(-gas, 0, 0.7f);
+      const float soon = torque();
+      Drive(-gas, 0, 2);
+      EXPECT_GT(soon, 0.99f * torque()) << "it does not stand there half pulling";
+      Drive(0, 0, 1);
+      const float from = vehicle->Position().z;
+      float seconds = 0;
+      while (std::abs(vehicle->Position().z - from) < 0.1f && seconds < 3) {
+        Drive(gas, 0, 0.05f);
+        seconds += 0.05f;
+      }
+      EXPECT_LT(seconds, 0.75f) << "a held key frees it at once, not after a long hold";
+      EXPECT_GT(seconds, 0.2f) << "yet it takes up gently";
+    }
+  }
+}
+
+// Let go above a crawl, a vehicle rolls on round a bend; the engine holds it back only at a crawl.
+TEST_P(Driving, CoastsWhenLetGoAboveACrawl) {
+  for (const char* chassis : kChassis) {
+    SCOPED_TRACE(chassis);
+    Start(chassis);
+    while (car->speed < 17) Drive(1, 0, 0.05f);
+    const float from = car->speed;
+    Drive(0, 0, 1);
+    EXPECT_LT(from - car->speed, 3) << "a second's coasting costs a few km/h";
+    EXPECT_GT(from - car->speed, 0.5f) << "yet it slows";
   }
 }
 

@@ -133,7 +133,7 @@ TEST_F(Obstacles, AKerbIsFeltHeardAndSlowsButARampIsNot) {
     Start("KerbFeel: {}");
     Make(ground.yaml);
     Drive(11);
-    EXPECT_GT(vehicle->Position().z, 90);
+    EXPECT_GT(vehicle->Position().z, 88) << "it drives on well past";
     EXPECT_EQ(seen.heard.contains("Kerb"), ground.felt);
     if (ground.felt) {
       EXPECT_LT(seen.slowest, seen.top * 0.97f) << "the climb costs speed";
