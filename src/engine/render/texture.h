@@ -17,6 +17,15 @@ struct Portrait {
   float pitch = 18;
 };
 
+/// A box in a picture's uvs, from its lower left to its upper right corner.
+struct UvBox {
+  Vec2 min{0};
+  Vec2 max{0};
+
+  bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+  bool operator==(const UvBox&) const = default;
+};
+
 /// A picture to draw with; uv (0, 0) is its lower left. It costs next to nothing until it is drawn.
 class Texture : public Asset {
  public:
@@ -38,6 +47,13 @@ class Texture : public Asset {
   const Bitmap& Pixels();
   /// Rises whenever `Pixels` would answer differently.
   uint32_t Version() const { return version_; }
+  /// The part of `uv` that shows anything where `uv` is drawn `pixels` wide and high: beyond it, filtering
+  /// and the smaller levels read only clear texels. Empty where all of it is clear. A picture that is still
+  /// to be drawn or is replaced often, or a `uv` that reaches past its edges, answers `uv` whole.
+  UvBox ShownPart(const UvBox& uv, Vec2 pixels);
+  /// Whether no texel lets anything behind it show through. A picture that is still to be drawn or is
+  /// replaced often answers no.
+  bool IsOpaque();
   /// Whether the pixels have been replaced often enough that preparing smaller copies does not pay.
   bool IsLive() const { return replacements_ > 1 && !portrait_; }
   /// The size that an SVG or a portrait is to be drawn at.
@@ -55,6 +71,14 @@ class Texture : public Asset {
   float scale_ = 0;
   uint32_t version_ = 1;
   uint32_t replacements_ = 0;
+  // The picture in square blocks of texels, bottom row first: how many of the blocks below and to the left
+  // of each corner hold a texel that is not clear.
+  uint32_t opaqueVersion_ = 0;
+  bool opaque_ = false;
+  uint32_t shownVersion_ = 0;
+  int shownBlock_ = 1;
+  glm::ivec2 shownBlocks_{0};
+  std::vector<uint32_t> shownSums_;
 };
 
 /// A texture as the UI and sprite renderers show it.

@@ -70,6 +70,25 @@ float Brush::PixelsPerUnit() const {
   return canvasPixels_ * Clamp(std::ceil((relative - kTolerance) * 2) / 2, 0.5f, 4.0f);
 }
 
+void Brush::Trim(Texture& texture, Box2& box, Box2& uv) const {
+  const UvBox part = texture.ShownPart({uv.min, uv.max}, box.Size() * Vec2(Length(right_), Length(up_)));
+  if (part == UvBox{uv.min, uv.max}) return;
+  if (part.IsEmpty()) {
+    box.max = box.min;
+    return;
+  }
+  const auto toBox = [&](Vec2 at) { return box.min + (at - uv.min) / uv.Size() * box.Size(); };
+  box = {toBox(part.min), toBox(part.max)};
+  uv = {part.min, part.max};
+}
+
+void Brush::PictureQuad(const std::shared_ptr<Texture>& texture, const Box2& box, const Box2& uv,
+                        Color color) const {
+  Box2 shownBox = box, shownUv = uv;
+  if (texture && onScreen_) Trim(*texture, shownBox, shownUv);
+  Quad(texture, shownBox, shownUv, color);
+}
+
 void Brush::Quad(const std::shared_ptr<Texture>& texture, const Box2& box, const Box2& uv,
                  Color color) const {
   color = (drained_ ? Drained(color) : color) * tint_;

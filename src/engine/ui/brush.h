@@ -13,8 +13,13 @@ namespace engine {
 class Brush {
  public:
   /// `canvasPixels` and `canvasScale` are the screen pixels and the world units in one unit of the canvas.
-  Brush(DrawList& list, float canvasPixels, float canvasScale, bool onTop)
-      : list_(&list), canvasPixels_(canvasPixels), canvasScale_(canvasScale), onTop_(onTop) {}
+  /// `onScreen` says that the world units are the screen's pixels.
+  Brush(DrawList& list, float canvasPixels, float canvasScale, bool onTop, bool onScreen = false)
+      : list_(&list),
+        canvasPixels_(canvasPixels),
+        canvasScale_(canvasScale),
+        onTop_(onTop),
+        onScreen_(onScreen) {}
 
   void MoveTo(const Mat4& toWorld);
   void Tint(Color color) { tint_ = tint_ * color; }
@@ -29,14 +34,20 @@ class Brush {
   /// The resolution at which to prepare pictures. It moves in steps, so that a growing object needs few.
   float PixelsPerUnit() const;
   void Quad(const std::shared_ptr<Texture>& texture, const Box2& box, const Box2& uv, Color color) const;
+  /// A quad of a picture that is complete by now, less where it is clear: there it would cost pixels and
+  /// show nothing.
+  void PictureQuad(const std::shared_ptr<Texture>& texture, const Box2& box, const Box2& uv,
+                   Color color) const;
 
  private:
   Vec3 ToWorld(Vec2 point) const { return origin_ + right_ * point.x + up_ * point.y; }
+  void Trim(Texture& texture, Box2& box, Box2& uv) const;
 
   DrawList* list_;
   float canvasPixels_;
   float canvasScale_;
   bool onTop_;
+  bool onScreen_;
   Vec3 origin_{0}, right_ = kRight, up_ = kUp;
   float zoom_ = 1;
   Vec3 zoomShift_{0};

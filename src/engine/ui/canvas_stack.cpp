@@ -127,7 +127,7 @@ void CanvasStack::PaintLayer(DrawList& list, const Layer& layer) {
   const float scale = std::abs(root.object->Scale().y);
   if (scale == 0) return;
   Brush brush(list, root.space == CanvasSpace::World ? kWorldPixelsPerUnit : root.ScaleFactor(), scale,
-              root.onTop);
+              root.onTop, root.space == CanvasSpace::Overlay);
   PrepareFromTop(layer.top->ParentPointer(), brush);
   PaintBranch(*layer.top, brush);
   RunState<GlyphAtlas>().Flush();

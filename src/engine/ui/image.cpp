@@ -37,7 +37,7 @@ void PaintSlices(const Brush& brush, const Sprite& sprite, const Box2& box, floa
       const auto cell = [x, y](const Vec2* at) {
         return Box2{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
       };
-      brush.Quad(sprite.texture, cell(cuts), cell(uvs), tint);
+      brush.PictureQuad(sprite.texture, cell(cuts), cell(uvs), tint);
     }
   }
 }
@@ -103,7 +103,7 @@ void Image::PaintSprite(const Brush& brush, const Sprite& layer, const Box2& box
   if (IsSliced(layer)) {
     PaintSlices(brush, layer, box, scale, tint);
   } else {
-    brush.Quad(layer.texture, box, kWholeTexture, tint);
+    brush.PictureQuad(layer.texture, box, kWholeTexture, tint);
   }
 }
 
@@ -119,7 +119,7 @@ void RawImage::Paint(const Brush& brush) {
     if (keepAspect) box = Fitted(box, texture->Size());
     texture->WantScale(box.Size().x / texture->Size().x * brush.PixelsPerUnit());
   }
-  brush.Quad(texture, box, kWholeTexture, color);
+  brush.PictureQuad(texture, box, kWholeTexture, color);
 }
 
 }  // namespace engine

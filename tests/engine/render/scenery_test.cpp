@@ -57,6 +57,54 @@ TEST(Pictures, AnSvgIsDrawnAgainOnlyWhenItIsWantedLarger) {
   EXPECT_EQ(texture->Size(), Vec2(20, 10));
 }
 
+TEST(Pictures, TheirClearPartsAreFoundWithinTheUvsAsked) {
+  // 64 by 32, clear but for a mark 8 texels wide and 4 high, 40 from the left and 4 from the top.
+  Bitmap marked(64, 32);
+  for (int y = 4; y < 8; ++y) {
+    for (int x = 40; x < 48; ++x) marked.At(x, y) = {255, 255, 255, 40};
+  }
+  Texture texture(marked);
+  const Vec2 texel = 1.f / Vec2(64, 32);
+  const UvBox mark{Vec2(40, 24) * texel, Vec2(48, 28) * texel};  // uvs run from the bottom row
+  struct Case {
+    UvBox uv;
+    Vec2 pixels;  // that it is drawn over
+    UvBox part;
+  };
+  // Drawn ten times its size, each side keeps 2.4 texels more, which filtering sees; drawn a quarter of its
+  // size, 18, which the smaller levels see.
+  const Vec2 near = 2.4f * texel;
+  for (const auto& [uv, pixels, part] : {
+           Case{{Vec2(0), Vec2(1)}, {640, 320}, {mark.min - near, mark.max + near}},
+           Case{{Vec2(0), Vec2(1)}, {16, 8}, {Vec2(22, 6) * texel, Vec2(1)}},
+           Case{{Vec2(0), Vec2(0.5f, 1)}, {320, 320}, {Vec2(0), Vec2(0)}},  // all clear
+           Case{{Vec2(44, 0) * texel, Vec2(1)},
+                {200, 320},
+                {{44 * texel.x, mark.min.y - near.y}, mark.max + near}},
+           Case{{Vec2(-0.5f), Vec2(1)}, {96, 32}, {Vec2(-0.5f), Vec2(1)}},  // reaching past the edge: whole
+       }) {
+    SCOPED_TRACE(fmt::format("{},{} {},{} over {}", uv.min.x, uv.min.y, uv.max.x, uv.max.y, pixels.x));
+    const UvBox found = texture.ShownPart(uv, pixels);
+    EXPECT_EQ(found.IsEmpty(), part.IsEmpty());
+    if (part.IsEmpty()) continue;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(found.min[i], part.min[i], 1e-5f);
+      EXPECT_NEAR(found.max[i], part.max[i], 1e-5f);
+    }
+  }
+
+  // A picture far larger than the blocks it is counted in is never cut short of its mark.
+  Bitmap wide(1000, 10);
+  wide.At(517, 5).a = 1;
+  const UvBox found = Texture(wide).ShownPart({Vec2(0), Vec2(1)}, {10000, 100});
+  EXPECT_LE(found.min.x, 517 / 1000.f);
+  EXPECT_GE(found.max.x, 518 / 1000.f);
+  EXPECT_LT(found.max.x - found.min.x, 0.1f);
+  texture.SetPixels(Bitmap(4, 4, {0, 0, 0, 255}));
+  texture.SetPixels(Bitmap(4, 4));
+  EXPECT_EQ(texture.ShownPart({Vec2(0), Vec2(1)}, {64, 64}), (UvBox{Vec2(0), Vec2(1)})) << "replaced often";
+}
+
 TEST_F(Scenery, ScreenPointsLeadBackToTheWorld) {
   for (const char* lens : {"fieldOfView: 40", "orthographic: true, viewport: [0.5, 0, 0.5, 0.5]"}) {
     const Ref<Camera> camera =

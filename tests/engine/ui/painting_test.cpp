@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/ui/image.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -92,6 +93,37 @@ TEST_F(UiPainting, TextShrinksIntoItsRectangleAndTakesItsColours) {
   EXPECT_GT(red, 100);
   EXPECT_GT(blue, 100);
   EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiPainting, PicturesLookTheSameWithoutTheirClearMargins) {
+  // Clear but for a soft mark off to one side, where the filtering and the smaller levels reach too.
+  Bitmap marked(64, 64);
+  for (int y = 6; y < 16; ++y) {
+    for (int x = 44; x < 58; ++x) marked.At(x, y) = {255, 220, 40, static_cast<uint8_t>(40 + 15 * (x - 44))};
+  }
+  // With a texel at two corners too faint to show, none of the picture is clear all the way to its edges.
+  Bitmap whole = marked;
+  whole.At(0, 0).a = whole.At(63, 63).a = 1;
+  const auto pictureOf = [&](const Bitmap& bitmap, const std::string& place) {
+    const Ref<Object> canvas = Make("{Canvas: {}, children: [{" + place + ", RawImage: {}}]}");
+    canvas->GetInChildren<RawImage>(Search::All)->texture = std::make_shared<Texture>(bitmap);
+    Frames();
+    Bitmap picture = TheDisplay().Screenshot();
+    canvas->DestroyNow();
+    return picture;
+  };
+  for (const std::string place : {"Rect: {size: 150}", "Rect: {size: 64}", "Rect: {size: 17}",
+                                  "turn: [0, 0, 35], Rect: {size: [130, 37]}"}) {
+    const Bitmap trimmed = pictureOf(marked, place), reference = pictureOf(whole, place);
+    int worst = 0, shown = 0;
+    for (size_t i = 0; i < reference.pixels.size(); ++i) {
+      const Pixel a = trimmed.pixels[i], b = reference.pixels[i];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      shown += b.r > 8;
+    }
+    EXPECT_LE(worst, 2) << place;
+    EXPECT_GT(shown, 3) << place;
+  }
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 namespace engine::gl {
 namespace {
 
-/// Enough that each hand-over pays for itself, few enough that the threads start on the first pixels soon.
-constexpr size_t kTrianglesPerPiece = 6000;
+/// Enough that each hand-over pays for itself and that, while the threads are still busy with the piece
+/// before, setting up goes on rather than waiting for them; few enough to keep the memory of a piece small.
+constexpr size_t kTrianglesPerPiece = 12000;
 /// Enough that threads which have nothing left to draw are better handed these at once.
 constexpr size_t kTrianglesToStart = 1000;
 constexpr size_t kMostWaiting = 1;

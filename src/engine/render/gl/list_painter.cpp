@@ -63,6 +63,13 @@ bool ListPainter::AtOwnSize(const DrawList::Batch& batch, Vec2 texels) const {
   return true;
 }
 
+bool ListPainter::IsOpaque(const DrawList::Batch& batch) const {
+  const DrawList::Style& style = batch.style;
+  if (style.additive || (style.texture && !style.texture->IsOpaque())) return false;
+  const auto indices = uploadedIndices_.subspan(batch.firstIndex, batch.indexCount);
+  return std::ranges::all_of(indices, [&](uint32_t index) { return uploadedVertices_[index].color.a >= 1; });
+}
+
 void ListPainter::Draw(std::span<const DrawList::Batch> batches, const Mat4& toClip, bool inWorld) {
   glBindVertexArray(layout_);
   glDisable(GL_CULL_FACE);
@@ -82,11 +89,13 @@ void ListPainter::Draw(std::span<const DrawList::Batch> batches, const Mat4& toC
       glBindSampler(kPictureUnit, whole ? (style.tiled ? repeated_ : clamped_) : 0);
     }
     (amongMeshes ? glEnable : glDisable)(GL_DEPTH_TEST);
+    if (!inWorld) (IsOpaque(batch) ? glDisable : glEnable)(GL_BLEND);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
   }
   glBindSampler(kPictureUnit, 0);
   glEnable(GL_DEPTH_TEST);
+  if (!inWorld) glEnable(GL_BLEND);
 }
 
 }  // namespace engine::gl

@@ -22,6 +22,9 @@ class ListPainter {
   /// paint shader's lean towards the larger level: a mipmapped texture then reads its largest level alone.
   bool AtOwnSize(const DrawList::Batch& batch, Vec2 texels) const;
 
+  /// Whether the batch hides all that is behind it, so that it needs no blending.
+  bool IsOpaque(const DrawList::Batch& batch) const;
+
   Programs& programs_;
   Resources& resources_;
   Handle layout_{Kind::VertexArray};

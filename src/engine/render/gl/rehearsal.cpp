@@ -46,11 +46,15 @@ Rehearsal::Rehearsal()
   map_.solids = view_.solids;
 
   const Vec2 size(kSize);
-  screen_.AddBox({}, Vec2(0), size, kWhite);
-  screen_.AddBox({.texture = picture_}, Vec2(0), size, kWhite);
-  // Shown smaller than its own size, as in the world, a picture is sampled with its smaller levels too; only
-  // the world adds light.
-  screen_.AddBox({.texture = picture_}, Vec2(0), size / 4.f, kWhite);
+  // What hides all behind it is drawn without blending.
+  for (const Color color : {kWhite, kWhite.WithAlpha(0.5f)}) {
+    screen_.AddBox({}, Vec2(0), size, color);
+    screen_.AddBox({.texture = picture_}, Vec2(0), size, color);
+    // Shown smaller than its own size, as in the world, a picture is sampled with its smaller levels too.
+    screen_.StartBatch();
+    screen_.AddBox({.texture = picture_}, Vec2(0), size / 4.f, color);
+  }
+  // Only the world adds light.
   screen_.AddBox({.texture = picture_, .additive = true}, Vec2(0), size / 4.f, kWhite);
 }
 
