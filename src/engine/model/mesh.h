@@ -36,6 +36,15 @@ struct Segment {
 };
 
 /// Triangles in memory. A front face is clockwise, so `cross(b - a, c - a)` points out of it.
+/// A closed, convex part of a sub-mesh, by the corners that outline it: what stands wholly behind it is
+/// hidden.
+struct Core {
+  std::vector<Vec3> points;
+  std::uint32_t subMesh = 0;
+  Vec3 middle{0};  // with `radius`, a ball around the points
+  float radius = 0;
+};
+
 struct Mesh : Asset {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
@@ -45,6 +54,7 @@ struct Mesh : Asset {
   std::vector<std::uint32_t> indices;
   std::vector<SubMesh> subMeshes;
   std::vector<Segment> segments;  // by sub-mesh; a sub-mesh without any is drawn whole
+  std::vector<Core> cores;
 
   Vec3 boundsMin{0};
   Vec3 boundsMax{0};

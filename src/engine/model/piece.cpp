@@ -1,6 +1,7 @@
 #include "engine/model/piece.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -15,6 +16,8 @@ namespace {
 /// Long meshes, such as roads and rails, are cut into squares of this many metres, so that drawing them, and
 /// their shadows, takes only the part that can show.
 constexpr float kSegmentSide = 20;
+/// How wide, in its two wider directions, the smallest convex piece is that is kept as what hides the rest.
+constexpr float kLeastCoreWidth = 1;
 
 struct Face {
   Vec3 area{0};  // along the normal
@@ -141,6 +144,26 @@ class Baker {
   std::vector<Face> faces;
 };
 
+/// Keeps a convex piece that is large enough across to hide something as one of the mesh's cores.
+void AddCore(Mesh& mesh, const Piece& piece, const std::map<std::string, std::uint32_t>& subMeshOfSlot) {
+  Core core{{}, subMeshOfSlot.at(piece.look.slot.value_or(""))};
+  for (const Solid::Corner& corner : piece.solid.corners) core.points.push_back(corner.at);
+  const auto order = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+  std::ranges::sort(core.points, order);
+  core.points.erase(std::unique(core.points.begin(), core.points.end()), core.points.end());
+  Vec3 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+  for (const Vec3& point : core.points) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  std::array<float, 3> sides{high.x - low.x, high.y - low.y, high.z - low.z};
+  std::ranges::sort(sides);
+  if (sides[1] < kLeastCoreWidth) return;
+  core.middle = (low + high) / 2.0f;
+  core.radius = glm::length(high - low) / 2;
+  mesh.cores.push_back(std::move(core));
+}
+
 }  // namespace
 
 void Look::FillFrom(const Look& group) {
@@ -176,10 +199,15 @@ Mesh Bake(const Pieces& pieces) {
     std::vector<std::uint32_t>& indices = indicesBySlot[piece.look.slot.value_or("")];
     indices.insert(indices.end(), added.begin(), added.end());
   }
+  std::map<std::string, std::uint32_t> subMeshOfSlot;
   for (const auto& [slot, indices] : indicesBySlot) {
+    subMeshOfSlot[slot] = static_cast<std::uint32_t>(mesh.subMeshes.size());
     mesh.subMeshes.push_back(
         {slot, static_cast<std::uint32_t>(mesh.indices.size()), static_cast<std::uint32_t>(indices.size())});
     mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
+  }
+  for (const Piece& piece : pieces) {
+    if (piece.convex && piece.look.slot != SubMesh::kGlass) AddCore(mesh, piece, subMeshOfSlot);
   }
   mesh.Commit();
   mesh.CutIntoSegments(kSegmentSide);

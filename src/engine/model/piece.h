@@ -34,6 +34,7 @@ struct Piece {
   Solid solid;
   Look look;
   float naturalCreaseDegrees = 56;  // bevels look round, and a six-sided post keeps its edges
+  bool convex = false;              // closed, and bulging everywhere: its corners outline all of it
 };
 using Pieces = std::vector<Piece>;
 

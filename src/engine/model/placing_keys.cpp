@@ -24,6 +24,7 @@ void TaperAndSlant(Pieces& pieces, const Data& part) {
   const Extent extent = ExtentOf(pieces);
   const Vec3 middle = (extent.low + extent.high) / 2.0f;
   for (Piece& piece : pieces) {
+    piece.convex = false;  // a taper or a slant can bend its faces
     for (Solid::Corner& corner : piece.solid.corners) {
       const float height = InverseLerp(extent.low.y, extent.high.y, corner.at.y);
       const Vec3 out = corner.at - middle;

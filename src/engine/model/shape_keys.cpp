@@ -44,6 +44,28 @@ Piece Stretched(Piece piece, const Data& radii) {
   return piece;
 }
 
+Piece Convex(Piece piece) {
+  piece.convex = true;
+  return piece;
+}
+
+/// Whether the outline turns one way only, once round.
+bool IsConvex(const Outline& outline) {
+  float turning = 0;
+  int sign = 0;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()], c = outline[(i + 2) % outline.size()];
+    const Vec2 in = b - a, out = c - b;
+    const float cross = in.x * out.y - in.y * out.x;
+    if (cross == 0) continue;
+    const int side = cross > 0 ? 1 : -1;
+    if (sign != 0 && side != sign) return false;
+    sign = side;
+    turning += std::abs(std::atan2(cross, glm::dot(in, out)));
+  }
+  return sign != 0 && std::abs(turning - 2 * kPi) < 1e-3f;
+}
+
 Path Checked(const Path& drawn, const Data& source) {
   Path path = drawn.Distinct();
   if (path.points.size() < (path.closed ? 3u : 2u)) source.Fail("too few different points");
@@ -120,7 +142,7 @@ Piece ReadBox(const Data& part) {
   const bool byCorners = box.IsList() && box.Items().size() == 2;
   const Vec3 a = byCorners ? FromData<Vec3>(box.Items()[0]) : FromData<Vec3>(box) / 2.0f;
   const Vec3 b = byCorners ? FromData<Vec3>(box.Items()[1]) : -a;
-  return {Box(glm::min(a, b), glm::max(a, b), Number(part, "bevel", 0)), {}, kBoxCrease};
+  return {Box(glm::min(a, b), glm::max(a, b), Number(part, "bevel", 0)), {}, kBoxCrease, true};
 }
 
 Piece ReadCylinder(const Data& part) {
@@ -130,14 +152,14 @@ Piece ReadCylinder(const Data& part) {
   const Outline profile{
       {0, -top}, {radius - bevel, -top}, {radius, bevel - top}, {radius, top - bevel}, {radius - bevel, top},
       {0, top}};
-  return Turned(profile, part, Sides(part, 12));
+  return Convex(Turned(profile, part, Sides(part, 12)));
 }
 
 Piece ReadCone(const Data& part) {
   std::vector<float> size = Numbers(part["cone"], 2, 3);
   size.resize(3);
   const float top = size[1] / 2;
-  return Turned({{0, -top}, {size[0], -top}, {size[2], top}, {0, top}}, part, Sides(part, 12));
+  return Convex(Turned({{0, -top}, {size[0], -top}, {size[2], top}, {0, top}}, part, Sides(part, 12)));
 }
 
 Piece ReadBall(const Data& part) {
@@ -149,7 +171,7 @@ Piece ReadBall(const Data& part) {
   profile.emplace_back(0, 1);
   Piece ball = Stretched(Turned(profile, part, sides), part["ball"]);
   ball.naturalCreaseDegrees = 180;
-  return ball;
+  return Convex(std::move(ball));
 }
 
 Piece ReadLump(const Data& part) {
@@ -169,8 +191,11 @@ Piece ReadExtrusion(const Data& part) {
   const Vec2 depth =
       part["depth"].IsList() ? FromData<Vec2>(part["depth"]) : Vec2{-0.5f, 0.5f} * Number(part, "depth", 1);
   const auto [from, to] = std::minmax(depth.x, depth.y);
-  return Along(ReadDirection(part["axis"], kForward),
-               Extrusion(ReadPolygon(part["extrude"], part), from, to, Number(part, "bevel", 0)));
+  const Polygon polygon = ReadPolygon(part["extrude"], part);
+  Piece piece =
+      Along(ReadDirection(part["axis"], kForward), Extrusion(polygon, from, to, Number(part, "bevel", 0)));
+  piece.convex = polygon.Outlines().size() == 1 && IsConvex(polygon.Outlines().front());
+  return piece;
 }
 
 Piece ReadPanel(const Data& part) {

@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occlusion.h"
 
 namespace engine {
 namespace {
@@ -128,6 +129,11 @@ void ViewPlanner::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, int
       if (inView) plan_.blended.push_back({0, Distance(extent.middle, plan_.view.eye), draw});
       continue;
     }
+    if (inView) {
+      for (const Core& core : mesh.cores) {
+        if (core.subMesh == index) cores_.emplace_back(&core, toWorld);
+      }
+    }
     if (firstSegment == segment) {
       if (shades) plan_.shadow->casters.push_back(draw);
       if (inView) plan_.solids.push_back(draw);
@@ -162,6 +168,11 @@ ViewPlan ViewPlanner::Finish() {
   }
   std::ranges::stable_sort(plan_.blended, {},
                            [](const BlendedDraw& draw) { return std::pair(draw.order, -draw.distance); });
+  if (!plan_.view.lens.orthographic && !cores_.empty()) {
+    Occlusion occlusion(plan_.view);
+    for (const auto& [core, toWorld] : cores_) occlusion.AddSolid(*core, toWorld);
+    std::erase_if(plan_.solids, [&](const MeshDraw& draw) { return occlusion.Hides(draw.extent); });
+  }
   return std::move(plan_);
 }
 

@@ -50,6 +50,8 @@ class ViewPlanner {
   float smallestShare_;  // of its distance: an object with a smaller radius is too small to be drawn
   const Material& plainMaterial_;
   ViewPlan plan_;
+  /// Convex parts of what is seen, which hide what lies wholly behind them.
+  std::vector<std::pair<const Core*, Mat4>> cores_;
 };
 
 }  // namespace engine

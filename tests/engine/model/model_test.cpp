@@ -65,6 +65,33 @@ TEST(Model, SolidsAreClosedFaceOutwardAndHaveTheirVolume) {
   }
 }
 
+TEST(Model, ConvexPartsWideEnoughToHideSomethingAreKeptAsCores) {
+  const std::pair<const char*, size_t> models[] = {
+      {"box: [2, 2, 2]", 1},
+      {"{box: [4, 3, 0.2], bevel: 0.05}", 1},  // a wall
+      {"{box: [2, 0.5, 0.5]}", 0},             // a beam hides too little
+      {"{cylinder: [1, 3]}", 1},
+      {"{cone: [1, 3, 0.5]}", 1},
+      {"{ball: [1, 1, 1]}", 1},
+      {"{extrude: [[0, 0], [4, 0], [4, 3], [2, 5], [0, 3]], depth: 4}", 1},  // a gabled house
+      {"{extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 3}", 0},
+      {"{extrude: [4, 4], holes: [[1, 1]], depth: 3}", 0},
+      {"{box: 2, taper: 0.5}", 0},
+      {"{lump: 2}", 0},
+      {"{box: 2, slot: glass}", 0},
+      {"{parts: [{box: 2}, {box: 2, at: [3, 0, 0]}], mirror: x, turn: [0, 30, 0]}", 4},
+  };
+  for (const auto& [yaml, count] : models) EXPECT_EQ(Build(yaml).cores.size(), count) << yaml;
+
+  const Mesh placed = Build("{box: 2, at: [3, 0, 0], scale: [1, 2, 1]}");
+  ASSERT_EQ(placed.cores.size(), 1u);
+  EXPECT_EQ(placed.cores[0].points.size(), 8u) << "each corner once";
+  for (const Vec3& point : placed.cores[0].points) {
+    EXPECT_NEAR(std::abs(point.x - 3), 1, 1e-4f);
+    EXPECT_NEAR(std::abs(point.y), 2, 1e-4f);
+  }
+}
+
 TEST(Model, FlatShapesCoverTheirAreaOnceAndFaceTheRightWay) {
   const std::pair<const char*, Vec3> flats[] = {
       {"{panel: [2, 3], facing: -x}", {-6, 0, 0}},

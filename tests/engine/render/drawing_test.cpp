@@ -148,6 +148,26 @@ TEST_F(Drawing, ShadowsBesideWhatMovesAreKeptWhereItWas) {
   EXPECT_LT(At({-5, 0, 8}).r, 100);
 }
 
+TEST_F(Drawing, WhatSolidsHideIsLeftOutOfTheViewButStillCastsItsShadow) {
+  PutCameraAbove();
+  Make("{turn: [45, 90, 0], Light: {}}");
+  Make("{at: [0, 10, 0], MeshRenderer: {mesh: {box: [12, 0.5, 12]}}}");  // a roof between the camera and the
+                                                                         // box
+  const Ref<Object> box = Make("{at: [0, 1, 0], MeshRenderer: {mesh: {box: [2, 2, 2]}}}");
+  const auto shows = [&](const std::vector<MeshDraw>& draws) {
+    return std::ranges::any_of(draws,
+                               [&](const MeshDraw& draw) { return draw.extent.middle == box->Position(); });
+  };
+  std::vector<ViewPlan> views = PlanMainView();
+  EXPECT_FALSE(shows(views[0].solids)) << "under the roof";
+  ASSERT_TRUE(views[0].shadow);
+  EXPECT_TRUE(shows(views[0].shadow->casters));
+
+  box->SetPosition({14, 1, 0});
+  views = PlanMainView();
+  EXPECT_TRUE(shows(views[0].solids)) << "beside it";
+}
+
 /// Where a shadow's edge lies, and how soft it is: the points at which the ground, looked at closely along x,
 /// is a quarter, half and three quarters of the way from shadow to sunlight.
 struct Edge {
