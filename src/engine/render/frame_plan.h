@@ -101,9 +101,6 @@ struct ShadowPlan {
   static constexpr int kStep = 32;
   /// Room for that circle wherever the map steps.
   static constexpr int kMapSide = kCircleSide + 2 * (kStep * 3 / 4);
-  /// How far apart the looks that soften a shadow's edge lie, as a share of the map's width: a little less
-  /// than a texel, so that the edges stay as sharp as the map allows.
-  static constexpr float kSoftening = 0.75f / kMapSide;
 
   Mat4 toClip{1};
   Frustum reach{Mat4(1)};

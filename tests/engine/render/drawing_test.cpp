@@ -174,7 +174,7 @@ struct Edge {
   float quarter = 0, half = 0, threeQuarters = 0;
 };
 
-TEST_F(Drawing, AShadowsEdgeFallsWhereItShouldAndIsAFewTexelsSoft) {
+TEST_F(Drawing, AShadowsEdgeFallsWhereItShouldAndIsSoftenedOverATexel) {
   // Large texels, seen from close by: a texel of the map is about 15 pixels here.
   Make("{at: [7, 8, 0], turn: [90, 0, 0], Camera: {fieldOfView: 20, background: '#000'}}");
   Make("{name: Ground, MeshRenderer: {mesh: {panel: [60, 60], facing: y, color: '#808080'}}}");
@@ -208,10 +208,11 @@ TEST_F(Drawing, AShadowsEdgeFallsWhereItShouldAndIsAFewTexelsSoft) {
     const float at = (found.half - 7) / texel - shift;
     EXPECT_GT(at, -2.2f);
     EXPECT_LT(at, -0.5f);
-    // Over the ground, which the sun meets at 45 degrees, a texel of the map is 1.4 texels long.
+    // Over the ground, which the sun meets at 45 degrees, a texel of the map is 1.4 texels long, and a
+    // filtered look goes from a quarter to three quarters over half of one.
     const float soft = (found.threeQuarters - found.quarter) / texel;
-    EXPECT_GT(soft, 1.0f) << "too sharp";
-    EXPECT_LT(soft, 1.5f) << "too soft";
+    EXPECT_GT(soft, 0.5f) << "too sharp";
+    EXPECT_LT(soft, 1.0f) << "too soft";
   }
 }
 

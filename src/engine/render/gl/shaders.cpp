@@ -27,7 +27,7 @@ layout(std140) uniform View {
   vec4 horizon;
   vec4 cloud;
   vec4 haze;    // x: fog start, y: 1 / fog depth, z: cloud drift
-  vec4 shadow;  // x: the softening step in the map, y: a texel in the world, z: strength
+  vec4 shadow;  // y: a texel in the world, z: strength
   vec4 shadowCircle;  // xy: the middle of where shadows fall, in the map's clip space; z: its scale
   Lamp lamps[4];
   ivec4 lampCount;
@@ -127,10 +127,9 @@ uniform sampler2DShadow shadowMap;
 in vec3 inShadowMap;
 float Sunshine() {
   vec3 at = vec3(inShadowMap.xy, min(inShadowMap.z, 1.0));
-  // Three filtered looks a third of a turn apart soften the edge alike whichever way it runs.
-  vec3 a = vec3(0.85, 0.35, 0.0) * shadow.x, b = vec3(-0.728, 0.561, 0.0) * shadow.x,
-       c = vec3(-0.122, -0.911, 0.0) * shadow.x;
-  float lit = (texture(shadowMap, at + a) + texture(shadowMap, at + b) + texture(shadowMap, at + c)) / 3.0;
+  // One filtered look. On a software renderer each look into the map costs about as much as all the rest
+  // of the pixel, and more looks a texel apart soften an edge by less than a pixel of the screen.
+  float lit = texture(shadowMap, at);
   vec2 fromMiddle = (at.xy * 2.0 - 1.0 - shadowCircle.xy) * shadowCircle.z;
   float inside = clamp(4.0 - 4.0 * dot(fromMiddle, fromMiddle), 0.0, 1.0);
   return 1.0 - (1.0 - lit) * inside * shadow.z;

@@ -33,7 +33,7 @@ ViewBlock::ViewBlock(const ViewPlan& plan)
   haze = {plan.atmosphere.fogStart, plan.background ? 0 : 1 / fogDepth, plan.cloudDrift, 0};
   if (plan.shadow) {
     toShadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * plan.shadow->toClip;
-    shadow = {ShadowPlan::kSoftening, plan.shadow->texelSize, plan.sun.shadowStrength, 0};
+    shadow = {0, plan.shadow->texelSize, plan.sun.shadowStrength, 0};
     shadowCircle = {plan.shadow->circleMiddle, plan.shadow->circleScale, 0};
   }
   lampCount.x = static_cast<int>(std::min(plan.lamps.size(), LampPlan::kMost));
