@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "gameplay/triggers/parking.h"
 #include "gameplay/vehicle/kerb_feel.h"
+#include "gameplay/world/boom.h"
 #include "gameplay/world/carriageway.h"
 #include "gameplay/world/knockable.h"
 #include "support/world_test.h"
@@ -186,6 +187,30 @@ TEST_F(Obstacles, TrafficSwingsWideOverTheKerbsUnhindered) {
   const auto car = Make("{use: Figures/Actors/TrafficCar, at: [-12, 0, 0], turn: 90, AICar: {}}");
   Seconds(3);
   EXPECT_GT(car->Position().x, 12);
+}
+
+TEST_F(Obstacles, AGatesArmNeverComesDownOnWhatStandsUnderIt) {
+  Start();
+  const auto gate = Make("{use: Props/Boom, at: [0, 0, 1], with: {width: 8, seconds: 2}}")->Get<Boom>();
+  const auto openness = [&](float seconds) {
+    std::vector<float> seen;
+    for (int left = static_cast<int>(seconds * static_cast<float>(fps)); left > 0; --left) {
+      Frames();
+      seen.push_back(gate->Openness());
+    }
+    return seen;
+  };
+  // Under it, the arm rises and stays up; the truck is not pressed into the ground.
+  const std::vector<float> held = openness(7);
+  EXPECT_TRUE(std::ranges::is_sorted(held)) << "it came down while the truck stood under it";
+  EXPECT_GT(held.back(), 0.99f);
+  EXPECT_GT(vehicle->Position().y, -0.1f);
+
+  // Once the truck has gone, it comes down, and then goes on rising and falling.
+  vehicle->SetPosition({0, 0, 40});
+  const std::vector<float> free = openness(5);
+  EXPECT_LT(std::ranges::min(free), 0.01f);
+  EXPECT_GT(std::ranges::max(std::span(free).last(free.size() / 2)), 0.99f);
 }
 
 }  // namespace
