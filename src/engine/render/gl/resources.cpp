@@ -102,11 +102,17 @@ void UploadMipmaps(std::vector<Pixel> pixels, glm::ivec2 size) {
   }
 }
 
-void Upload(Texture& texture, bool anisotropic) {
-  const Bitmap& bitmap = texture.Pixels();
+/// Gives the bound texture the picture, premultiplied and bottom row first, and returns what it was given.
+std::vector<Pixel> UploadLargest(const Bitmap& bitmap) {
   std::vector<Pixel> pixels = ForUpload(bitmap);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.data());
+  return pixels;
+}
+
+void Upload(Texture& texture, bool anisotropic) {
+  const Bitmap& bitmap = texture.Pixels();
+  std::vector<Pixel> pixels = UploadLargest(bitmap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.IsLive() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
   if (texture.IsLive()) return;
@@ -115,6 +121,11 @@ void Upload(Texture& texture, bool anisotropic) {
 }
 
 }  // namespace
+
+void UploadPicture(const Bitmap& bitmap) {
+  UploadLargest(bitmap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
 
 const MeshBuffers& Resources::Of(const std::shared_ptr<const Mesh>& mesh) {
   Copy<MeshBuffers>& copy = meshes_[mesh.get()];

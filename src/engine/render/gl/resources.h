@@ -22,6 +22,10 @@ struct MeshBuffers {
 /// How a picture continues past its edges.
 enum class Wrap { Clamp, Repeat };
 
+/// Gives the bound texture the picture at its one size, to be read through linear filtering: for a picture
+/// that no one needs to keep but the graphics card.
+void UploadPicture(const Bitmap& bitmap);
+
 /// The graphics card's copies of meshes and textures: made on first use, renewed when the asset changes.
 class Resources {
  public:

@@ -277,13 +277,15 @@ void WorldPainter::DrawSolids(const ViewPlan& plan) {
 }
 
 void WorldPainter::DrawSky() {
-  if (!clouds_) {
+  glBindTexture(GL_TEXTURE_2D, clouds_);
+  if (!dome_.mesh) {
     dome_.mesh = std::make_shared<Mesh>(SkyDome());
-    clouds_ = std::make_shared<Texture>(CloudPanorama());
+    // Only the graphics card keeps the clouds: megabytes that the sky alone reads.
+    UploadPicture(CloudPanorama());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
   programs_.Use(kSkyShader);
-  resources_.Bind(clouds_, Wrap::Repeat);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   Issue(Merge({BatchOf(dome_)}).front(), true);
 }
 

@@ -100,7 +100,7 @@ class WorldPainter {
   MapContent mapHolds_;
   std::optional<std::pair<Vec2, Vec2>> part_;  // the screen points being drawn again
   MeshDraw dome_;
-  std::shared_ptr<Texture> clouds_;
+  Handle clouds_{Kind::Texture};
   std::vector<Handle> skyQueries_;  // whether the sky shows in each band of the view
 };
 
