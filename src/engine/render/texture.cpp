@@ -31,6 +31,17 @@ void Texture::SetPixels(Bitmap pixels) {
   ++replacements_;
 }
 
+Bitmap& Texture::PixelsToChange() {
+  Pixels();
+  svg_.clear();
+  return pixels_;
+}
+
+void Texture::PixelsChanged() {
+  ++version_;
+  ++replacements_;
+}
+
 void Texture::WantScale(float scale) {
   if (svg_.empty() && !portrait_) return;
   constexpr float kLargestSide = 2560;

@@ -39,8 +39,12 @@ class Texture : public Asset {
 
   /// In pixels; for an SVG, in the document's own units.
   Vec2 Size() const { return size_; }
-  /// Replaces the picture, as a video or a glyph atlas does.
+  /// Replaces the picture, as a video does.
   void SetPixels(Bitmap pixels);
+  /// The pixels, to be changed where they are, as a glyph atlas adds to its page, without a second copy;
+  /// `PixelsChanged` then says so, and counts as replacing them.
+  Bitmap& PixelsToChange();
+  void PixelsChanged();
   /// Says how many screen pixels one unit of the picture is about to cover, to keep an SVG or portrait sharp.
   void WantScale(float scale);
 

@@ -23,7 +23,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(Fonts& fonts, const Glyph& glyph, floa
 }
 
 void GlyphAtlas::Flush() {
-  if (changed_) texture_->SetPixels(page_);
+  if (changed_) texture_->PixelsChanged();
   changed_ = false;
 }
 
@@ -31,9 +31,10 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph, int emPixels) {
   const glm::ivec2 size = glm::ivec2(glyph.width, glyph.height) + 2 * kMargin;
   if (glyph.coverage.empty() || std::max(size.x, size.y) > kPageSide) return {};
   const glm::ivec2 corner = Reserve(size);
+  Bitmap& page = texture_->PixelsToChange();
   for (int y = 0; y < glyph.height; ++y) {
     for (int x = 0; x < glyph.width; ++x) {
-      page_.At(corner.x + kMargin + x, corner.y + kMargin + y).a = glyph.coverage[y * glyph.width + x];
+      page.At(corner.x + kMargin + x, corner.y + kMargin + y).a = glyph.coverage[y * glyph.width + x];
     }
   }
   changed_ = true;
@@ -64,8 +65,8 @@ void GlyphAtlas::StartPage() {
     entries_.clear();
     pages_ = 1;
   }
-  page_ = Bitmap(kPageSide, kPageSide, {255, 255, 255, 0});
-  texture_ = std::make_shared<Texture>(Vec2(kPageSide));
+  // White wherever it is clear, so that filtering at a glyph's edge fades its ink and never darkens it.
+  texture_ = std::make_shared<Texture>(Bitmap(kPageSide, kPageSide, {255, 255, 255, 0}));
   cursor_ = {0, 0};
   shelfHeight_ = 0;
 }

@@ -31,8 +31,7 @@ class GlyphAtlas {
   void StartPage();
 
   std::map<std::tuple<uint32_t, int, int>, Entry> entries_;  // by glyph, size and outline
-  Bitmap page_;
-  std::shared_ptr<Texture> texture_;
+  std::shared_ptr<Texture> texture_;  // the page being filled, whose pixels the atlas writes into
   glm::ivec2 cursor_{0};
   int shelfHeight_ = 0;
   int pages_ = 0;
