@@ -1,6 +1,7 @@
 #include "engine/model/mesh.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <map>
 #include <span>
@@ -59,6 +60,43 @@ void Mesh::Commit() {
     boundsMax = glm::max(boundsMax, position);
   }
   ++version;
+}
+
+void Mesh::CopyWithoutUndersides() {
+  fromAbove.reset();
+  undersidesTop = -FLT_MAX;
+  auto copy = std::make_shared<Mesh>();
+  copy->name = name;
+  copy->cores = cores;
+  std::vector<std::uint32_t> renumbered(positions.size(), UINT32_MAX);
+  const auto keep = [&](std::uint32_t index) {
+    if (renumbered[index] == UINT32_MAX) {
+      renumbered[index] = static_cast<std::uint32_t>(copy->positions.size());
+      copy->positions.push_back(positions[index]);
+      copy->normals.push_back(normals[index]);
+      copy->uvs.push_back(uvs[index]);
+      copy->colors.push_back(colors[index]);
+      copy->finishes.push_back(finishes[index]);
+    }
+    copy->indices.push_back(renumbered[index]);
+  };
+  for (const SubMesh& part : subMeshes) {
+    SubMesh& kept = copy->subMeshes.emplace_back(part.slot, static_cast<std::uint32_t>(copy->indices.size()));
+    for (std::uint32_t i = part.firstIndex; i + 3 <= part.firstIndex + part.indexCount; i += 3) {
+      const std::span corners(indices.begin() + i, 3);
+      const Vec3 a = positions[corners[0]];
+      const Vec3 out = glm::cross(positions[corners[1]] - a, positions[corners[2]] - a);
+      if (out.y < -0.9999f * glm::length(out)) {
+        for (std::uint32_t corner : corners) undersidesTop = std::max(undersidesTop, positions[corner].y);
+      } else {
+        for (std::uint32_t corner : corners) keep(corner);
+      }
+    }
+    kept.indexCount = static_cast<std::uint32_t>(copy->indices.size()) - kept.firstIndex;
+  }
+  if (copy->indices.size() == indices.size()) return;
+  copy->Commit();
+  fromAbove = std::move(copy);
 }
 
 void Mesh::CutIntoSegments(float side) {

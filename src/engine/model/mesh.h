@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ struct Mesh : Asset {
   Vec3 boundsMax{0};
   std::uint32_t version = 0;  // tells those who keep a copy that the mesh has changed
 
+  /// Where it is set, drawn in place of the mesh wherever the eye is above `undersidesTop`, from where the two
+  /// look the same: the mesh without its undersides.
+  std::shared_ptr<const Mesh> fromAbove;
+  float undersidesTop = 0;
+
   /// Call after filling or changing the lists. Completes what is missing (smooth normals, zero uvs,
   /// white, matte, one sub-mesh), measures the bounds and raises the version. Throws on a bad index.
   void Commit();
@@ -68,6 +74,10 @@ struct Mesh : Asset {
   /// can be see-through keep their order and have none, as the order of their triangles shows. Call after
   /// `Commit`, which drops them.
   void CutIntoSegments(float side);
+
+  /// Makes `fromAbove`: a copy without the triangles that face straight down, which show only to an eye
+  /// below them, as the bottoms of most props do. It keeps the sub-meshes and the cores. Call after `Commit`.
+  void CopyWithoutUndersides();
 
   std::size_t TriangleCount() const { return indices.size() / 3; }
 };

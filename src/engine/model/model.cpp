@@ -13,6 +13,8 @@ namespace {
 
 constexpr char kEnding[] = ".model.yaml";
 constexpr int kDeepestUse = 16;
+/// Of a whole model only: whether it is drawn without its undersides where the eye is above them all.
+constexpr char kFromAboveKey[] = "seenFromAbove";
 
 const Shape* ShapeOf(const Data& part) {
   const auto found =
@@ -42,7 +44,9 @@ Keys AllowedKeys(const Data& part, const Shape* shape) {
 Data UsedModel(const Data& part) {
   Data description = part;
   for (const std::string& key : PlacingKeys()) description.Remove(key);
-  return UsedData(description, kEnding);
+  Data used = UsedData(description, kEnding);
+  used.Remove(kFromAboveKey);
+  return used;
 }
 
 Pieces ReadPart(const Data& part, int depth);
@@ -77,7 +81,13 @@ Pieces ReadPart(const Data& part, int depth) {
 }  // namespace
 }  // namespace model
 
-Mesh BuildModel(const Data& model) { return model::Bake(model::ReadPart(model, 0)); }
+Mesh BuildModel(const Data& model) {
+  Data description = model;
+  description.Remove(model::kFromAboveKey);
+  Mesh mesh = model::Bake(model::ReadPart(description, 0));
+  if (model::Optional<bool>(model, model::kFromAboveKey).value_or(false)) mesh.CopyWithoutUndersides();
+  return mesh;
+}
 
 static std::shared_ptr<Mesh> LoadModel(const AssetSource& source) {
   return std::make_shared<Mesh>(BuildModel(source.data));

@@ -115,11 +115,41 @@ void ViewPlanner::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, int
   const bool shades = renderer.castsShadow && ShadowShows(extent);
   if (!(inView || shades) || !IsNearEnough(extent, layer)) return;
 
+  // The sun sees the undersides' shadows, whatever the eye sees.
+  if (inView && SeesFromAbove(renderer, toWorld)) {
+    AddParts(renderer, mesh.fromAbove, toWorld, extent, layer, true, false);
+    if (shades) AddParts(renderer, renderer.mesh, toWorld, extent, layer, false, true);
+  } else {
+    AddParts(renderer, renderer.mesh, toWorld, extent, layer, inView, shades);
+  }
+}
+
+bool ViewPlanner::SeesFromAbove(const MeshRenderer& renderer, const Mat4& toWorld) const {
+  const Mesh& mesh = *renderer.mesh;
+  if (!mesh.fromAbove || plan_.view.lens.orthographic) return false;
+  // Upright, so that what faces down in the mesh faces down in the world.
+  constexpr float kLeeway = 1e-4f;
+  const Vec3 up(toWorld[1]);
+  if (!(up.y > 0) || std::abs(toWorld[0].y) > kLeeway * Length(Vec3(toWorld[0])) ||
+      std::abs(toWorld[2].y) > kLeeway * Length(Vec3(toWorld[2])) ||
+      std::abs(up.x) + std::abs(up.z) > kLeeway * up.y)
+    return false;
+  // A material that shows both faces shows an underside from above too.
+  for (const SubMesh& part : mesh.subMeshes) {
+    if (const Material* material = renderer.MaterialOf(part); material && material->twoSided) return false;
+  }
+  constexpr float kAbove = 0.01f;
+  return plan_.view.eye.y > toWorld[3].y + up.y * mesh.undersidesTop + kAbove;
+}
+
+void ViewPlanner::AddParts(const MeshRenderer& renderer, const std::shared_ptr<const Mesh>& shown,
+                           const Mat4& toWorld, const Extent& extent, int layer, bool inView, bool shades) {
+  const Mesh& mesh = *shown;
   auto segment = mesh.segments.begin();
   for (uint32_t index = 0; index < mesh.subMeshes.size(); ++index) {
     const SubMesh& part = mesh.subMeshes[index];
     const Material* given = renderer.MaterialOf(part);
-    const MeshDraw draw{renderer.mesh, index, given ? given : &plainMaterial_, toWorld, extent, layer};
+    const MeshDraw draw{shown, index, given ? given : &plainMaterial_, toWorld, extent, layer};
     const auto firstSegment = segment;
     while (segment != mesh.segments.end() && segment->subMesh == index) ++segment;
     const Material& material = *draw.material;

@@ -42,6 +42,11 @@ class ViewPlanner {
 
   void SetSun(Vec3 direction, Vec3 light, float shadowStrength, float shadowDistance);
   void AddLamp(const Light& lamp);
+  /// Whether the eye, above all of the mesh's undersides, sees it as its copy without them.
+  bool SeesFromAbove(const MeshRenderer& renderer, const Mat4& toWorld) const;
+  /// The sub-meshes of `shown`, the renderer's mesh or its copy, that are to be drawn, cast a shadow or both.
+  void AddParts(const MeshRenderer& renderer, const std::shared_ptr<const Mesh>& shown, const Mat4& toWorld,
+                const Extent& extent, int layer, bool inView, bool shades);
   bool IsNearEnough(const Extent& extent, int layer) const;
   bool ShadowShows(const Extent& caster) const;
 
