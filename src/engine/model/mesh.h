@@ -61,8 +61,8 @@ struct Mesh : Asset {
   Vec3 boundsMax{0};
   std::uint32_t version = 0;  // tells those who keep a copy that the mesh has changed
 
-  /// Where it is set, drawn in place of the mesh wherever the eye is above `undersidesTop`, from where the two
-  /// look the same: the mesh without its undersides.
+  /// Where it is set, drawn in place of the mesh wherever the eye is above `undersidesTop`, from where the
+  /// two look the same: the mesh without its undersides.
   std::shared_ptr<const Mesh> fromAbove;
   float undersidesTop = 0;
 

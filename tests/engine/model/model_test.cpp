@@ -211,6 +211,36 @@ TEST_F(ModelFiles, AUsedModelTakesParametersAndALookAndIsPlacedAsAWhole) {
   EXPECT_THAT([] { Load<Mesh>("Loop"); }, testing::ThrowsMessage<DataError>(HasSubstr("uses itself")));
 }
 
+TEST_F(ModelFiles, ACopySeenFromAboveLacksOnlyTheUndersides) {
+  // A board on a post: of their faces, only the bottoms face straight down.
+  AddFile("Sign.model.yaml", R"(
+seenFromAbove: true
+parts:
+  - {box: [2, 1, 2], at: [0, 3, 0], slot: board}
+  - {cylinder: [0.1, 2.5], sides: 5, at: [0, 1.25, 0]}
+)");
+  const auto sign = Load<Mesh>("Sign");
+  ASSERT_TRUE(sign->fromAbove);
+  const Mesh& copy = *sign->fromAbove;
+  EXPECT_FLOAT_EQ(sign->undersidesTop, 2.5f);
+  // Two triangles of the board, and the five about the middle of the post's bottom.
+  EXPECT_EQ(copy.TriangleCount(), sign->TriangleCount() - 7);
+  ASSERT_EQ(copy.subMeshes.size(), sign->subMeshes.size());
+  for (std::size_t i = 0; i < copy.subMeshes.size(); ++i)
+    EXPECT_EQ(copy.subMeshes[i].slot, sign->subMeshes[i].slot);
+  const float bottoms = 4 + 2.5f * 0.1f * 0.1f * std::sin(2 * kPi / 5);
+  EXPECT_THAT(Measure(copy).facing, IsAt({0, bottoms, 0}));
+  EXPECT_LT(copy.positions.size(), sign->positions.size());
+  EXPECT_EQ(copy.cores.size(), sign->cores.size());
+
+  // Only a whole model has one: as a part of another, the key is passed over.
+  AddFile("Signs.model.yaml", "parts: [{use: Sign}, {use: Sign, at: [5, 0, 0]}]");
+  const auto signs = Load<Mesh>("Signs");
+  EXPECT_FALSE(signs->fromAbove);
+  EXPECT_EQ(signs->TriangleCount(), 2 * sign->TriangleCount());
+  EXPECT_FALSE(Build("box: 1").fromAbove);
+}
+
 TEST(Mesh, CommitCompletesAMeshMadeInCodeAndRejectsBadIndices) {
   Mesh mesh;
   mesh.positions = {{0, 0, 0}, {0, 0, 2}, {3, 0, 0}};

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/terrain.h"
 #include "engine/render/view_planner.h"
@@ -136,6 +137,37 @@ TEST_F(Scenery, TheShadowMapMovesInWholeTexelsSoThatShadowsStandStill) {
   const Vec2 shift = texelOfOrigin({0, 5, 0}, 0) - texelOfOrigin({3.33f, 5.1f, 7.77f}, 21);
   EXPECT_GT(Length(shift), 10);
   EXPECT_LT(Distance(shift, glm::round(shift)), 0.01f);
+}
+
+TEST_F(Scenery, AMeshSeenFromAboveItsUndersidesIsDrawnWithoutThemButCastsItsShadowWhole) {
+  Make("{turn: [50, 40, 0], Light: {}}");
+  AddFile("Crate.model.yaml", "{seenFromAbove: true, box: 1, at: [0, 1.5, 0]}");  // its bottom 1 m up
+  struct Case {
+    const char* pose;
+    float eyeHeight;
+    bool withoutUndersides;
+  };
+  for (const auto& [pose, eyeHeight, withoutUndersides] : {
+           Case{"at: [0, 0, 6]", 2, true}, Case{"at: [0, 0, 6], turn: [0, 70, 0]", 2, true},
+           Case{"at: [0, 0, 6]", 0.5f, false},                  // the eye below the bottom
+           Case{"at: [0, 2, 6]", 2, false},                     // lifted above the eye
+           Case{"at: [0, 0, 6], turn: [0, 0, 30]", 2, false},   // tilted, so its bottom faces aside
+           Case{"at: [0, 3, 6], turn: [0, 0, 180]", 4, false},  // upside down
+       }) {
+    SCOPED_TRACE(fmt::format("{} seen from {} m", pose, eyeHeight));
+    const Ref<Object> crate = Make(fmt::format("{{{}, MeshRenderer: {{mesh: Crate}}}}", pose));
+    Frames(1);
+    ViewPlanner planner =
+        ViewPlanner::InScene({{{0, eyeHeight, 0}, FromAngles({10, 0, 0}), {}, {}, {1280, 720}}});
+    planner.AddScene();
+    const ViewPlan plan = planner.Finish();
+    const auto mesh = crate->Get<MeshRenderer>()->mesh;
+    ASSERT_EQ(plan.solids.size(), 1u);
+    EXPECT_EQ(plan.solids[0].mesh, withoutUndersides ? mesh->fromAbove : mesh);
+    ASSERT_EQ(plan.shadow->casters.size(), 1u);
+    EXPECT_EQ(plan.shadow->casters[0].mesh, mesh);
+    crate->DestroyNow();
+  }
 }
 
 TEST_F(Scenery, ShadowsReachWhatComesWithinTheirCircleAndNotTheMapsCorners) {
