@@ -59,6 +59,19 @@ void Mesh::Commit() {
     boundsMin = glm::min(boundsMin, position);
     boundsMax = glm::max(boundsMax, position);
   }
+  for (SubMesh& part : subMeshes) {
+    const std::span run(indices.begin() + part.firstIndex, part.indexCount);
+    if (run.empty()) {
+      part.boundsMin = boundsMin;
+      part.boundsMax = boundsMax;
+      continue;
+    }
+    part.boundsMin = part.boundsMax = positions[run.front()];
+    for (std::uint32_t index : run) {
+      part.boundsMin = glm::min(part.boundsMin, positions[index]);
+      part.boundsMax = glm::max(part.boundsMax, positions[index]);
+    }
+  }
   ++version;
 }
 

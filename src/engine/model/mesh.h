@@ -24,6 +24,8 @@ struct SubMesh {
   std::string slot;  // names the material that a renderer gives it; empty for the main one
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
+  Vec3 boundsMin{0};  // of its triangles, measured by `Mesh::Commit`
+  Vec3 boundsMax{0};
 };
 
 /// Triangles of one sub-mesh that lie together, and the box around them: a long mesh is drawn only where
@@ -67,7 +69,8 @@ struct Mesh : Asset {
   float undersidesTop = 0;
 
   /// Call after filling or changing the lists. Completes what is missing (smooth normals, zero uvs,
-  /// white, matte, one sub-mesh), measures the bounds and raises the version. Throws on a bad index.
+  /// white, matte, one sub-mesh), measures the bounds of the whole and of each sub-mesh and raises the
+  /// version. Throws on a bad index.
   void Commit();
   /// Where the mesh reaches further than two `side`s across and has triangles enough, sorts each sub-mesh's
   /// triangles into squares of `side` across, seen from above, and makes a segment of each. Sub-meshes that

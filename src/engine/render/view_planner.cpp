@@ -165,8 +165,11 @@ void ViewPlanner::AddParts(const MeshRenderer& renderer, const std::shared_ptr<c
       }
     }
     if (firstSegment == segment) {
-      if (shades) plan_.shadow->casters.push_back(draw);
-      if (inView) plan_.solids.push_back(draw);
+      // Of several sub-meshes, each by the part of the mesh that it fills.
+      MeshDraw whole = draw;
+      if (mesh.subMeshes.size() > 1) whole.extent = Extent::Around(part.boundsMin, part.boundsMax, toWorld);
+      if (shades && ShadowShows(whole.extent)) plan_.shadow->casters.push_back(whole);
+      if (inView && frustum_.Touches(whole.extent)) plan_.solids.push_back(std::move(whole));
       continue;
     }
     // A long mesh by the part of it that can show, or whose shadow can.

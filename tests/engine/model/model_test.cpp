@@ -255,7 +255,17 @@ TEST(Mesh, CommitCompletesAMeshMadeInCodeAndRejectsBadIndices) {
   EXPECT_EQ(mesh.subMeshes.at(0).indexCount, 6u);
   EXPECT_NE(mesh.version, version);
 
-  mesh.indices.back() = 3;
+  // Each sub-mesh is measured by its own triangles.
+  mesh.positions.push_back({-5, 4, 1});
+  mesh.indices.insert(mesh.indices.end(), {0, 1, 3});
+  mesh.subMeshes = {{"", 0, 6}, {"paint", 6, 3}};
+  mesh.Commit();
+  EXPECT_THAT(mesh.subMeshes[0].boundsMin, IsAt(Vec3(0, 0, 0)));
+  EXPECT_THAT(mesh.subMeshes[0].boundsMax, IsAt(Vec3(3, 0, 2)));
+  EXPECT_THAT(mesh.subMeshes[1].boundsMin, IsAt(Vec3(-5, 0, 0)));
+  EXPECT_THAT(mesh.subMeshes[1].boundsMax, IsAt(Vec3(0, 4, 2)));
+
+  mesh.indices.back() = 4;
   EXPECT_THROW(mesh.Commit(), std::out_of_range);
 }
 

@@ -170,6 +170,25 @@ TEST_F(Scenery, AMeshSeenFromAboveItsUndersidesIsDrawnWithoutThemButCastsItsShad
   }
 }
 
+TEST_F(Scenery, EachSubMeshIsCulledAndShadedByThePartOfTheMeshThatItFills) {
+  Make("{turn: [50, 40, 0], Light: {}}");
+  // A sign before the eye with a post far to its side, out of view and out of the shadows' reach.
+  const Ref<Object> sign = Make(R"({at: [0, 0, 10], MeshRenderer: {mesh: {parts: [
+      {box: [2, 1, 0.2], at: [0, 2, 0], slot: board}, {box: [0.2, 2, 0.2], at: [300, 1, 0]}]}}})");
+  Frames(1);
+  ViewPlanner planner = ViewPlanner::InScene({{{0, 2, 0}, FromAngles({0, 0, 0}), {}, {}, {1280, 720}}});
+  planner.AddScene();
+  const ViewPlan plan = planner.Finish();
+  const auto& mesh = *sign->Get<MeshRenderer>()->mesh;
+  ASSERT_EQ(mesh.subMeshes.size(), 2u);
+  const auto board = [&](const MeshDraw& draw) { return mesh.subMeshes[draw.subMesh].slot == "board"; };
+  ASSERT_EQ(plan.solids.size(), 1u);
+  EXPECT_TRUE(board(plan.solids[0]));
+  EXPECT_THAT(plan.solids[0].extent.half, test::IsNear(Vec3(1, 0.5f, 0.1f), 1e-3f));
+  ASSERT_EQ(plan.shadow->casters.size(), 1u);
+  EXPECT_TRUE(board(plan.shadow->casters[0]));
+}
+
 TEST_F(Scenery, ShadowsReachWhatComesWithinTheirCircleAndNotTheMapsCorners) {
   Make("{turn: [90, 0, 0], Light: {}}");  // straight down, so that the map lies on the ground
   const ViewPlan plan = ViewPlanner::InScene({{Vec3(0), FromAngles({0, 0, 0})}}).Finish();
