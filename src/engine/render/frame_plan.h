@@ -110,6 +110,9 @@ struct ShadowPlan {
   Vec2 circleMiddle{0};
   float circleScale = 1;
   std::vector<MeshDraw> casters;
+  /// Casters within the map whose shadows fall outside the view. They need not be drawn, but what they left
+  /// in the map while they stood still may stay there.
+  std::vector<MeshDraw> unseenCasters;
 
   /// Whether shadows can fall within the extent, which neither casts one nor has one cast on it otherwise:
   /// it lies within the map and comes within the circle.

@@ -112,15 +112,15 @@ void ViewPlanner::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, int
   const Mesh& mesh = *renderer.mesh;
   const Extent extent = Extent::Around(mesh.boundsMin, mesh.boundsMax, toWorld);
   const bool inView = frustum_.Touches(extent);
-  const bool shades = renderer.castsShadow && ShadowShows(extent);
-  if (!(inView || shades) || !IsNearEnough(extent, layer)) return;
+  const bool casts = renderer.castsShadow && CastsIntoMap(extent);
+  if (!(inView || casts) || !IsNearEnough(extent, layer)) return;
 
   // The sun sees the undersides' shadows, whatever the eye sees.
   if (inView && SeesFromAbove(renderer, toWorld)) {
     AddParts(renderer, mesh.fromAbove, toWorld, extent, layer, true, false);
-    if (shades) AddParts(renderer, renderer.mesh, toWorld, extent, layer, false, true);
+    if (casts) AddParts(renderer, renderer.mesh, toWorld, extent, layer, false, true);
   } else {
-    AddParts(renderer, renderer.mesh, toWorld, extent, layer, inView, shades);
+    AddParts(renderer, renderer.mesh, toWorld, extent, layer, inView, casts);
   }
 }
 
@@ -143,7 +143,7 @@ bool ViewPlanner::SeesFromAbove(const MeshRenderer& renderer, const Mat4& toWorl
 }
 
 void ViewPlanner::AddParts(const MeshRenderer& renderer, const std::shared_ptr<const Mesh>& shown,
-                           const Mat4& toWorld, const Extent& extent, int layer, bool inView, bool shades) {
+                           const Mat4& toWorld, const Extent& extent, int layer, bool inView, bool casts) {
   const Mesh& mesh = *shown;
   auto segment = mesh.segments.begin();
   for (uint32_t index = 0; index < mesh.subMeshes.size(); ++index) {
@@ -168,7 +168,7 @@ void ViewPlanner::AddParts(const MeshRenderer& renderer, const std::shared_ptr<c
       // Of several sub-meshes, each by the part of the mesh that it fills.
       MeshDraw whole = draw;
       if (mesh.subMeshes.size() > 1) whole.extent = Extent::Around(part.boundsMin, part.boundsMax, toWorld);
-      if (shades && ShadowShows(whole.extent)) plan_.shadow->casters.push_back(whole);
+      if (casts) AddCaster(whole);
       if (inView && frustum_.Touches(whole.extent)) plan_.solids.push_back(std::move(whole));
       continue;
     }
@@ -177,9 +177,17 @@ void ViewPlanner::AddParts(const MeshRenderer& renderer, const std::shared_ptr<c
       MeshDraw piece = draw;
       piece.segment = static_cast<uint32_t>(cut - mesh.segments.begin());
       piece.extent = Extent::Around(cut->boundsMin, cut->boundsMax, toWorld);
-      if (shades && ShadowShows(piece.extent)) plan_.shadow->casters.push_back(piece);
+      if (casts) AddCaster(piece);
       if (inView && frustum_.Touches(piece.extent)) plan_.solids.push_back(std::move(piece));
     }
+  }
+}
+
+void ViewPlanner::AddCaster(const MeshDraw& draw) {
+  if (ShadowShows(draw.extent)) {
+    plan_.shadow->casters.push_back(draw);
+  } else if (CastsIntoMap(draw.extent)) {
+    plan_.shadow->unseenCasters.push_back(draw);
   }
 }
 
@@ -224,8 +232,12 @@ bool ShadowPlan::Reaches(const Extent& extent) const {
   return (Length(fromMiddle) - Length(extent.half) / (texelSize * kMapSide / 2) - margin) * circleScale <= 1;
 }
 
+bool ViewPlanner::CastsIntoMap(const Extent& caster) const {
+  return plan_.shadow && caster.Max().y >= kGroundLevel && plan_.shadow->Reaches(caster);
+}
+
 bool ViewPlanner::ShadowShows(const Extent& caster) const {
-  if (!plan_.shadow || caster.Max().y < kGroundLevel || !plan_.shadow->Reaches(caster)) return false;
+  if (!CastsIntoMap(caster)) return false;
   const float fall = std::max(caster.Max().y, caster.half.y * 2);
   const Vec3 tip = caster.middle - plan_.sun.towards * (fall / std::max(plan_.sun.towards.y, 0.1f));
   return frustum_.Touches(caster.Joined({tip, caster.half}));

@@ -46,8 +46,12 @@ class ViewPlanner {
   bool SeesFromAbove(const MeshRenderer& renderer, const Mat4& toWorld) const;
   /// The sub-meshes of `shown`, the renderer's mesh or its copy, that are to be drawn, cast a shadow or both.
   void AddParts(const MeshRenderer& renderer, const std::shared_ptr<const Mesh>& shown, const Mat4& toWorld,
-                const Extent& extent, int layer, bool inView, bool shades);
+                const Extent& extent, int layer, bool inView, bool casts);
+  /// To the casters whose shadows can show, or else to those that only lie within the map.
+  void AddCaster(const MeshDraw& draw);
   bool IsNearEnough(const Extent& extent, int layer) const;
+  /// Whether a shadow of the extent can fall within the shadow map.
+  bool CastsIntoMap(const Extent& caster) const;
   bool ShadowShows(const Extent& caster) const;
 
   ViewRequest request_;

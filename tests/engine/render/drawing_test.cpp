@@ -501,6 +501,45 @@ TEST_F(Drawing, AShadowMapDrawnAheadOfItsFrameShowsAsOneDrawnWithIt) {
   EXPECT_GT(PixelsApart(withIt, ReadWindow(size)), 100) << "what moved, and its shadow";
 }
 
+TEST_F(Drawing, ShadowsKeptFromFrameToFrameAreThoseOfAMapDrawnAfresh) {
+  const glm::ivec2 size = TheScreen().Size();
+  const std::unique_ptr<Window> window = Window::Offscreen(size);
+  gl::Device kept(Quality::Auto);
+  const Ref<Object> eye = Make("{at: [0, 6, -14], turn: [18, 0, 0], Camera: {}}");
+  Make("{turn: [50, 40, 0], Light: {}}");
+  Make("{MeshRenderer: {mesh: {panel: [200, 200], facing: y, color: '#7cc850'}}}");
+  Make("{at: [3, 1, 3], MeshRenderer: {mesh: {box: [2, 2, 1]}}}");
+  const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
+  const Ref<Object> goer = Make("{at: [1, 1, 5], MeshRenderer: {mesh: {box: [1, 3, 1]}}}");
+  const Ref<Object> walker = Make("{at: [-6, 1, 6], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
+  // Each step changes the scene before a frame, while one walks on all the time: what moves, stops, starts
+  // again, goes and comes, and an eye that turns away from a shadow and back.
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"the first", [] {}},
+      {"all but one still", [] {}},
+      {"one moves", [&] { mover->SetPosition({-3, 1, 0.5f}); }},
+      {"it moves on", [&] { mover->SetPosition({-2, 1, 1}); }},
+      {"it stops", [] {}},
+      {"it stays", [] {}},
+      {"it moves onto another's shadow", [&] { mover->SetPosition({2, 1, 2}); }},
+      {"one goes", [&] { goer->SetActive(false); }},
+      {"it comes back", [&] { goer->SetActive(true); }},
+      {"the eye turns away", [&] { eye->SetRotation(FromAngles({18, -70, 0})); }},
+      {"the eye turns back", [&] { eye->SetRotation(FromAngles({18, 0, 0})); }},
+      {"the map moves on", [&] { eye->SetPosition({6, 6, -8}); }},
+  };
+  for (const auto& [name, change] : steps) {
+    change();
+    walker->SetPosition(walker->Position() + Vec3(0.4f, 0, 0));
+    const std::vector<ViewPlan> views = PlanMainView();
+    kept.Show(views, {}, size);
+    const Bitmap shown = ReadWindow(size);
+    gl::Device fresh(Quality::Auto);
+    fresh.Show(views, {}, size);
+    EXPECT_EQ(PixelsApart(shown, ReadWindow(size)), 0) << name;
+  }
+}
+
 TEST_F(Drawing, ALongMeshIsDrawnOnlyWhereItCanShowAndLooksAsIfDrawnWhole) {
   const glm::ivec2 size = TheScreen().Size();
   const std::unique_ptr<Window> window = Window::Offscreen(size);

@@ -332,6 +332,13 @@ void main() {
 )",
                                        false};
 
+const ShaderSource kDepthCopyShader = {kWholeScreen, R"(
+uniform highp sampler2D picture;
+
+void main() { gl_FragDepth = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).r; }
+)",
+                                       false};
+
 const ShaderSource kHalvingShader = {kWholeScreen, R"(
 uniform sampler2D picture;
 out vec4 pixel;

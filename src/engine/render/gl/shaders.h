@@ -21,6 +21,7 @@ extern const ShaderSource kSkyShader;        // the gradient, the sun's glow and
 extern const ShaderSource kPaintShader;      // draw lists
 extern const ShaderSource kCopyShader;       // copies a picture and leaves depth 1 on its edges, 0 elsewhere
 extern const ShaderSource kSmoothingShader;  // softens stair-stepped edges where multisampling is too dear
+extern const ShaderSource kDepthCopyShader;  // copies the depths of a depth picture
 extern const ShaderSource kHalvingShader;    // each pixel the mean of two by two of a picture twice the size
 
 }  // namespace engine::gl

@@ -64,10 +64,16 @@ Bitmap Target::Read() {
   return bitmap;
 }
 
-ShadowMap::ShadowMap(int side) {
+ShadowMap::ShadowMap(int side, bool compared) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   AttachTexture(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, {side, side});
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  if (compared) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  } else {
+    // Depths without comparison cannot be filtered.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
 }
 
 }  // namespace engine::gl

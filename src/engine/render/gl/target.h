@@ -31,9 +31,10 @@ class Target {
   std::optional<Multisampled> multisampled_;
 };
 
-/// The depth of the world as the sun sees it.
+/// The depth of the world as the sun sees it. A map that is `compared` is looked up through depth
+/// comparison, one that is not by reading its depths.
 struct ShadowMap {
-  explicit ShadowMap(int side);
+  ShadowMap(int side, bool compared);
 
   Handle framebuffer{Kind::Framebuffer};
   Handle depth{Kind::Texture};

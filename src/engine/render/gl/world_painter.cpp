@@ -90,14 +90,17 @@ void WorldPainter::Begin(const ViewPlan& plan, uint32_t framebuffer) {
 WorldPainter::WorldPainter(Programs& programs, Resources& resources, ListPainter& lists, HandOver& handOver)
     : programs_(programs), resources_(resources), lists_(lists), handOver_(handOver) {
   // Draw lists on the screen run shaders that declare the block too, so it is never left unbound.
+  UploadView(ViewPlan{});
+}
+
+void WorldPainter::UploadView(const ViewPlan& plan) {
   glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlock, viewBlock_);
-  const ViewBlock block{ViewPlan{}};
+  const ViewBlock block(plan);
   glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
 
 void WorldPainter::DrawShadowMap(const ViewPlan& plan) {
-  const ViewBlock block(plan);
-  glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+  UploadView(plan);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(true);
@@ -124,8 +127,7 @@ void WorldPainter::DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min
 }
 
 std::vector<ScreenArea> WorldPainter::DrawSkyAgain(const ViewPlan& plan, uint32_t framebuffer) {
-  const ViewBlock block(plan);
-  glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+  UploadView(plan);
   const View& view = plan.view;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
@@ -187,17 +189,15 @@ WorldPainter::Area WorldPainter::Area::Joined(const Area& other) const {
 
 void WorldPainter::DrawShadows(const ShadowPlan& shadow) {
   if (!shadowMap_) {
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    shadowMap_.emplace(ShadowPlan::kMapSide);
-    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+    shadowMap_.emplace(ShadowPlan::kMapSide, true);
+    stillMap_.emplace(ShadowPlan::kMapSide, false);
   }
-  // The map keeps what it holds while it stays where it was: only where casters came, went or moved is it
-  // cleared and drawn again, with all that casts there. The depths are the nearest of all, whatever the
-  // order.
-  MapContent content{shadow.toClip, {}};
-  std::vector<std::pair<const MeshDraw*, Area>> casters;
-  casters.reserve(shadow.casters.size());
-  for (const MeshDraw& draw : shadow.casters) {
+  // Bound for each view, as another painter in the context may have used the unit.
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_->depth);
+  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+  Placing placing;
+  const auto place = [&](const MeshDraw& draw, bool shows) {
     Area area;
     for (const Vec3& corner : draw.extent.Corners()) {
       const Vec2 texel = (Vec2(shadow.toClip * Vec4(corner, 1)) * 0.5f + 0.5f) * float(ShadowPlan::kMapSide);
@@ -206,39 +206,100 @@ void WorldPainter::DrawShadows(const ShadowPlan& shadow) {
     area = {glm::max(area.min, 0), glm::min(area.max, ShadowPlan::kMapSide - 1)};
     const Caster key{draw.mesh.get(), draw.mesh->version,      draw.subMesh,
                      draw.segment,    draw.material->twoSided, draw.toWorld};
-    content.casters.try_emplace(key, area);
-    casters.emplace_back(&draw, area);
+    placing.try_emplace(key, Placed{&draw, area, false}).first->second.shows |= shows;
+  };
+  for (const MeshDraw& draw : shadow.casters) place(draw, true);
+  for (const MeshDraw& draw : shadow.unseenCasters) place(draw, false);
+
+  // The map may be brought up to date ahead of its frame and then again for it.
+  const auto wasCasting = [&](const auto& entry) { return lastCasters_.contains(entry.first); };
+  if (stillHolds_.toClip == shadow.toClip && placing.size() == lastCasters_.size() &&
+      std::ranges::all_of(placing, wasCasting))
+    return;
+
+  Area changed = KeepStill(placing, shadow.toClip);
+  // What has moved since the frame before is drawn over the still map's depths, and so is what moved then.
+  Area moved;
+  std::vector<std::pair<const MeshDraw*, Area>> movers;
+  for (const auto& [key, placed] : placing) {
+    if (!placed.shows || stillHolds_.casters.contains(key)) continue;
+    movers.emplace_back(placed.draw, placed.area);
+    moved = moved.Joined(placed.area);
   }
-  const bool inPlace = mapHolds_.toClip == shadow.toClip;
-  Area changed;
-  if (inPlace) {
-    for (const auto& [key, area] : content.casters) {
-      if (!mapHolds_.casters.contains(key)) changed = changed.Joined(area);
-    }
-    for (const auto& [key, area] : mapHolds_.casters) {
-      if (!content.casters.contains(key)) changed = changed.Joined(area);
-    }
-  }
-  mapHolds_ = std::move(content);
-  if (inPlace && changed.IsEmpty()) return;
+  changed = changed.Joined(std::exchange(moversDrawn_, moved)).Joined(moved);
+  lastCasters_.clear();
+  for (const auto& [key, placed] : placing) lastCasters_.insert(key);
+  if (changed.IsEmpty()) return;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->framebuffer);
   glViewport(0, 0, ShadowPlan::kMapSide, ShadowPlan::kMapSide);
+  const glm::ivec2 size = changed.max - changed.min + 1;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(changed.min.x, changed.min.y, size.x, size.y);
+  // A program rather than a blit, which a software renderer runs on the thread that issues the drawing,
+  // after waiting for all that reads the map.
+  glBindTexture(GL_TEXTURE_2D, stillMap_->depth);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(noVertices_);
+  programs_.Use(kDepthCopyShader);
+  glDepthFunc(GL_ALWAYS);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthFunc(GL_LEQUAL);
   std::vector<const MeshDraw*> drawn;
-  if (inPlace) {
-    const glm::ivec2 size = changed.max - changed.min + 1;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(changed.min.x, changed.min.y, size.x, size.y);
-    for (const auto& [draw, area] : casters) {
-      if (area.Touches(changed)) drawn.push_back(draw);
-    }
-  } else {
-    for (const auto& [draw, area] : casters) drawn.push_back(draw);
+  for (const auto& [draw, area] : movers) {
+    if (area.Touches(changed)) drawn.push_back(draw);
   }
-  glClear(GL_DEPTH_BUFFER_BIT);
   DrawCasters(drawn);
   glDisable(GL_SCISSOR_TEST);
   handOver_.Now();
+}
+
+WorldPainter::Area WorldPainter::KeepStill(const Placing& placing, const Mat4& toClip) {
+  Area cleared;
+  if (stillHolds_.toClip != toClip) {
+    stillHolds_ = {toClip, {}};
+    cleared = {glm::ivec2(0), glm::ivec2(ShadowPlan::kMapSide - 1)};
+  } else {
+    // What has moved or gone leaves its texels to be drawn again, with all else that stands there.
+    std::erase_if(stillHolds_.casters, [&](const auto& held) {
+      if (placing.contains(held.first)) return false;
+      cleared = cleared.Joined(held.second);
+      return true;
+    });
+  }
+  // A caster that stands where it stood in the frame before is still; the rest has moved, or has just come.
+  std::vector<const Placing::value_type*> added;
+  Area changed = cleared;
+  for (const auto& entry : placing) {
+    const auto& [key, placed] = entry;
+    if (!placed.shows || stillHolds_.casters.contains(key) || !lastCasters_.contains(key)) continue;
+    added.push_back(&entry);
+    changed = changed.Joined(placed.area);
+  }
+  if (changed.IsEmpty()) return changed;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, stillMap_->framebuffer);
+  glViewport(0, 0, ShadowPlan::kMapSide, ShadowPlan::kMapSide);
+  if (!cleared.IsEmpty()) {
+    const glm::ivec2 size = cleared.max - cleared.min + 1;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(cleared.min.x, cleared.min.y, size.x, size.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    std::vector<const MeshDraw*> again;
+    for (const auto& [key, area] : stillHolds_.casters) {
+      if (area.Touches(cleared)) again.push_back(placing.at(key).draw);
+    }
+    DrawCasters(again);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  // What has come to stand still adds its depths to those that the map holds.
+  std::vector<const MeshDraw*> drawn;
+  for (const auto* entry : added) {
+    stillHolds_.casters.emplace(entry->first, entry->second.area);
+    drawn.push_back(entry->second.draw);
+  }
+  DrawCasters(drawn);
+  return changed;
 }
 
 void WorldPainter::DrawCasters(std::span<const MeshDraw* const> casters) {

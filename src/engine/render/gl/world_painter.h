@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/frame_plan.h"
 #include "engine/render/gl/hand_over.h"
@@ -61,12 +62,21 @@ class WorldPainter {
     bool Touches(const Area& other) const;
     Area Joined(const Area& other) const;
   };
-  /// What the shadow map holds: where it was placed, and each caster drawn into it.
+  /// What a shadow map holds: where it was placed, and each caster drawn into it.
   struct MapContent {
     Mat4 toClip{0};
     std::unordered_map<Caster, Area, CasterHash, SameCaster> casters;
   };
+  /// A caster of the frame, where it falls in the map, and whether its shadow can show.
+  struct Placed {
+    const MeshDraw* draw;
+    Area area;
+    bool shows;
+  };
+  using Placing = std::unordered_map<Caster, Placed, CasterHash, SameCaster>;
 
+  /// Binds the view's uniform block, which other painters in the same context may have bound their own to.
+  void UploadView(const ViewPlan& plan);
   /// Keeps drawing within a box of screen points, and within the part being drawn, if any.
   void Scissor(Vec2 min, Vec2 max);
   void ScissorAround(const Extent& extent, const View& view);
@@ -74,6 +84,9 @@ class WorldPainter {
   void Begin(const ViewPlan& plan, uint32_t framebuffer);
 
   void DrawShadows(const ShadowPlan& shadow);
+  /// Brings the still map up to date with the casters that stand where they stood in the frame before.
+  /// Returns the texels that changed.
+  Area KeepStill(const Placing& placing, const Mat4& toClip);
   void DrawCasters(std::span<const MeshDraw* const> casters);
   void DrawSolids(const ViewPlan& plan);
   void DrawSky();
@@ -96,8 +109,14 @@ class WorldPainter {
   HandOver& handOver_;
   Handle viewBlock_{Kind::Buffer};
   Handle places_{Kind::Buffer};
+  /// The shadows of what stood still are drawn into a map of their own, which is kept while the map stays in
+  /// place, and copied into the shadow map under what moves.
   std::optional<ShadowMap> shadowMap_;
-  MapContent mapHolds_;
+  std::optional<ShadowMap> stillMap_;
+  MapContent stillHolds_;
+  Area moversDrawn_;  // where the shadow map holds more than the still map
+  std::unordered_set<Caster, CasterHash, SameCaster> lastCasters_;  // of the frame before, within the map
+  Handle noVertices_{Kind::VertexArray};
   std::optional<std::pair<Vec2, Vec2>> part_;  // the screen points being drawn again
   MeshDraw dome_;
   Handle clouds_{Kind::Texture};
