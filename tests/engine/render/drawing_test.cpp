@@ -517,16 +517,34 @@ TEST_F(Drawing, ShadowsKeptFromFrameToFrameAreThoseOfAMapDrawnAfresh) {
   const std::vector<std::pair<std::string, std::function<void()>>> steps = {
       {"the first", [] {}},
       {"all but one still", [] {}},
-      {"one moves", [&] { mover->SetPosition({-3, 1, 0.5f}); }},
-      {"it moves on", [&] { mover->SetPosition({-2, 1, 1}); }},
+      {"one moves",
+       [&] {
+         mover->SetPosition({-3, 1, 0.5f});
+       }},
+      {"it moves on",
+       [&] {
+         mover->SetPosition({-2, 1, 1});
+       }},
       {"it stops", [] {}},
       {"it stays", [] {}},
-      {"it moves onto another's shadow", [&] { mover->SetPosition({2, 1, 2}); }},
+      {"it moves onto another's shadow",
+       [&] {
+         mover->SetPosition({2, 1, 2});
+       }},
       {"one goes", [&] { goer->SetActive(false); }},
       {"it comes back", [&] { goer->SetActive(true); }},
-      {"the eye turns away", [&] { eye->SetRotation(FromAngles({18, -70, 0})); }},
-      {"the eye turns back", [&] { eye->SetRotation(FromAngles({18, 0, 0})); }},
-      {"the map moves on", [&] { eye->SetPosition({6, 6, -8}); }},
+      {"the eye turns away",
+       [&] {
+         eye->SetRotation(FromAngles({18, -70, 0}));
+       }},
+      {"the eye turns back",
+       [&] {
+         eye->SetRotation(FromAngles({18, 0, 0}));
+       }},
+      {"the map moves on",
+       [&] {
+         eye->SetPosition({6, 6, -8});
+       }},
   };
   for (const auto& [name, change] : steps) {
     change();
