@@ -67,6 +67,11 @@ struct Mesh : Asset {
   /// two look the same: the mesh without its undersides.
   std::shared_ptr<const Mesh> fromAbove;
   float undersidesTop = 0;
+  /// Where it is set, drawn in place of the mesh wherever the mesh stands further than `farFrom` from the
+  /// eye, in its own units and as the usual lens sees it: a simpler model that looks the same from there.
+  /// Shadows are still cast by the mesh.
+  std::shared_ptr<const Mesh> far;
+  float farFrom = 0;
 
   /// Call after filling or changing the lists. Completes what is missing (smooth normals, zero uvs,
   /// white, matte, one sub-mesh), measures the bounds of the whole and of each sub-mesh and raises the

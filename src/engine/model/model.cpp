@@ -15,6 +15,9 @@ constexpr char kEnding[] = ".model.yaml";
 constexpr int kDeepestUse = 16;
 /// Of a whole model only: whether it is drawn without its undersides where the eye is above them all.
 constexpr char kFromAboveKey[] = "seenFromAbove";
+/// Of a whole model only: a simpler model drawn in its place far off, with the distance `from` which it is.
+constexpr char kFarKey[] = "far";
+constexpr char kFarFromKey[] = "from";
 
 const Shape* ShapeOf(const Data& part) {
   const auto found =
@@ -46,6 +49,7 @@ Data UsedModel(const Data& part) {
   for (const std::string& key : PlacingKeys()) description.Remove(key);
   Data used = UsedData(description, kEnding);
   used.Remove(kFromAboveKey);
+  used.Remove(kFarKey);
   return used;
 }
 
@@ -78,16 +82,40 @@ Pieces ReadPart(const Data& part, int depth) {
   return pieces;
 }
 
+/// Whether the model is another one with other parameters or looks, and so takes its whole-model keys.
+bool IsAnotherModel(const Data& model) {
+  if (!model.IsMap() || !model.Find("use")) return false;
+  const auto isOwn = [](const Data::Entry& entry) {
+    return entry.first == "use" || entry.first == "with" || std::ranges::count(LookKeys(), entry.first) > 0;
+  };
+  return std::ranges::all_of(model.Entries(), isOwn);
+}
+
+Mesh BuildWhole(const Data& model, int depth) {
+  if (IsAnotherModel(model)) {
+    if (depth == kDeepestUse) model.Fail("this model uses itself");
+    return BuildWhole(UsedData(model, kEnding), depth + 1);
+  }
+  Data description = model;
+  description.Remove(kFromAboveKey);
+  description.Remove(kFarKey);
+  Mesh mesh = Bake(ReadPart(description, depth));
+  if (Optional<bool>(model, kFromAboveKey).value_or(false)) mesh.CopyWithoutUndersides();
+  if (const Data* far = model.Find(kFarKey)) {
+    Data farModel = *far;
+    const float from = Optional<float>(farModel, kFarFromKey).value_or(0);
+    if (!(from > 0)) far->Fail("a far model needs the distance `from` which it is drawn, over 0");
+    farModel.Remove(kFarFromKey);
+    mesh.far = std::make_shared<Mesh>(BuildWhole(farModel, depth));
+    mesh.farFrom = from;
+  }
+  return mesh;
+}
+
 }  // namespace
 }  // namespace model
 
-Mesh BuildModel(const Data& model) {
-  Data description = model;
-  description.Remove(model::kFromAboveKey);
-  Mesh mesh = model::Bake(model::ReadPart(description, 0));
-  if (model::Optional<bool>(model, model::kFromAboveKey).value_or(false)) mesh.CopyWithoutUndersides();
-  return mesh;
-}
+Mesh BuildModel(const Data& model) { return model::BuildWhole(model, 0); }
 
 static std::shared_ptr<Mesh> LoadModel(const AssetSource& source) {
   return std::make_shared<Mesh>(BuildModel(source.data));

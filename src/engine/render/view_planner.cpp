@@ -48,6 +48,8 @@ ViewPlanner::ViewPlanner(ViewRequest request)
       smallestShare_(request_.view.lens.orthographic
                          ? 0
                          : kSmallestRadiusPixels * 2 * request_.view.HalfSpan(1).y / request_.view.size.y),
+      widening_(std::tan(glm::radians(request_.view.lens.fieldOfView / 2)) /
+                std::tan(glm::radians(Lens{}.fieldOfView / 2))),
       plainMaterial_(TheGraphics().plainMaterial) {
   plan_.view = request_.view;
   plan_.background = request_.background;
@@ -115,17 +117,28 @@ void ViewPlanner::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, int
   const bool casts = renderer.castsShadow && CastsIntoMap(extent);
   if (!(inView || casts) || !IsNearEnough(extent, layer)) return;
 
-  // The sun sees the undersides' shadows, whatever the eye sees.
-  if (inView && SeesFromAbove(renderer, toWorld)) {
-    AddParts(renderer, mesh.fromAbove, toWorld, extent, layer, true, false);
+  // The sun sees the whole mesh, whatever the eye sees.
+  const std::shared_ptr<const Mesh> shown = inView ? SeenMesh(renderer, toWorld, extent) : renderer.mesh;
+  if (shown != renderer.mesh) {
+    AddParts(renderer, shown, toWorld, extent, layer, true, false);
     if (casts) AddParts(renderer, renderer.mesh, toWorld, extent, layer, false, true);
   } else {
     AddParts(renderer, renderer.mesh, toWorld, extent, layer, inView, casts);
   }
 }
 
-bool ViewPlanner::SeesFromAbove(const MeshRenderer& renderer, const Mat4& toWorld) const {
-  const Mesh& mesh = *renderer.mesh;
+std::shared_ptr<const Mesh> ViewPlanner::SeenMesh(const MeshRenderer& renderer, const Mat4& toWorld,
+                                                  const Extent& extent) const {
+  std::shared_ptr<const Mesh> seen = renderer.mesh;
+  if (seen->far && !plan_.view.lens.orthographic) {
+    const float size = std::cbrt(std::abs(glm::determinant(glm::mat3(toWorld))));
+    if (Distance(extent.middle, plan_.view.eye) * widening_ > seen->farFrom * size) seen = seen->far;
+  }
+  if (SeesFromAbove(*seen, renderer, toWorld)) seen = seen->fromAbove;
+  return seen;
+}
+
+bool ViewPlanner::SeesFromAbove(const Mesh& mesh, const MeshRenderer& renderer, const Mat4& toWorld) const {
   if (!mesh.fromAbove || plan_.view.lens.orthographic) return false;
   // Upright, so that what faces down in the mesh faces down in the world.
   constexpr float kLeeway = 1e-4f;

@@ -42,8 +42,11 @@ class ViewPlanner {
 
   void SetSun(Vec3 direction, Vec3 light, float shadowStrength, float shadowDistance);
   void AddLamp(const Light& lamp);
+  /// What the eye sees of the renderer's mesh: it, its far model or the copy of either without undersides.
+  std::shared_ptr<const Mesh> SeenMesh(const MeshRenderer& renderer, const Mat4& toWorld,
+                                       const Extent& extent) const;
   /// Whether the eye, above all of the mesh's undersides, sees it as its copy without them.
-  bool SeesFromAbove(const MeshRenderer& renderer, const Mat4& toWorld) const;
+  bool SeesFromAbove(const Mesh& mesh, const MeshRenderer& renderer, const Mat4& toWorld) const;
   /// The sub-meshes of `shown`, the renderer's mesh or its copy, that are to be drawn, cast a shadow or both.
   void AddParts(const MeshRenderer& renderer, const std::shared_ptr<const Mesh>& shown, const Mat4& toWorld,
                 const Extent& extent, int layer, bool inView, bool casts);
@@ -57,6 +60,7 @@ class ViewPlanner {
   ViewRequest request_;
   Frustum frustum_;
   float smallestShare_;  // of its distance: an object with a smaller radius is too small to be drawn
+  float widening_;       // how much wider than the usual lens the view sees, so that far models come sooner
   const Material& plainMaterial_;
   ViewPlan plan_;
   /// Convex parts of what is seen, which hide what lies wholly behind them.

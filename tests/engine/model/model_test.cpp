@@ -241,6 +241,35 @@ parts:
   EXPECT_FALSE(Build("box: 1").fromAbove);
 }
 
+TEST_F(ModelFiles, AFarModelIsBuiltWithTheModelsParametersAndOnlyForAWholeModel) {
+  AddFile("Tree.model.yaml", R"(
+params: {leaves: "#00ff00"}
+parts:
+  - {cylinder: [0.2, 2], sides: 8, at: [0, 1, 0]}
+  - {cone: [1.5, 3], sides: 9, at: [0, 3, 0], color: $leaves}
+far:
+  from: 80
+  seenFromAbove: true
+  parts: [{cone: [1.5, 4], sides: 4, at: [0, 2.5, 0], color: $leaves}]
+)");
+  const auto tree = Load<Mesh>("Tree");
+  ASSERT_TRUE(tree->far);
+  EXPECT_FLOAT_EQ(tree->farFrom, 80);
+  EXPECT_EQ(tree->far->TriangleCount(), 8u);
+  EXPECT_TRUE(tree->far->fromAbove) << "a far model has whole-model keys of its own";
+  EXPECT_FALSE(tree->fromAbove);
+
+  // Another model that is the tree with other leaves has the tree's far model, with those leaves.
+  AddFile("RedTree.model.yaml", R"({use: Tree, with: {leaves: "#ff0000"}})");
+  const auto red = Load<Mesh>("RedTree");
+  ASSERT_TRUE(red->far);
+  EXPECT_THAT(red->far->colors, testing::Each(Color{1, 0, 0, 1}));
+  // As a part of another, it is passed over.
+  AddFile("Trees.model.yaml", "parts: [{use: Tree}, {use: Tree, at: [5, 0, 0]}]");
+  EXPECT_FALSE(Load<Mesh>("Trees")->far);
+  EXPECT_THROW(Build("{box: 1, far: {box: 1}}"), DataError) << "without the distance";
+}
+
 TEST(Mesh, CommitCompletesAMeshMadeInCodeAndRejectsBadIndices) {
   Mesh mesh;
   mesh.positions = {{0, 0, 0}, {0, 0, 2}, {3, 0, 0}};

@@ -170,6 +170,38 @@ TEST_F(Scenery, AMeshSeenFromAboveItsUndersidesIsDrawnWithoutThemButCastsItsShad
   }
 }
 
+TEST_F(Scenery, AFarModelIsSeenBeyondItsDistanceInItsOwnSizeButTheShadowIsTheModels) {
+  Make("{turn: [50, 40, 0], Light: {shadowDistance: 100}}");
+  AddFile("Post.model.yaml",
+          "{box: [1, 4, 1], at: [0, 2, 0], far: {from: 50, box: [1, 4, 1], at: [0, 2, 0]}}");
+  struct Case {
+    float distance;
+    float scale;
+    float fieldOfView;
+    bool far;
+  };
+  for (const auto& [distance, scale, fieldOfView, far] : {
+           Case{45, 1, 55, false}, Case{55, 1, 55, true},  // either side of its distance
+           Case{55, 1.2f, 55, false},                      // a larger one comes later
+           Case{45, 1, 70, true},                          // a wider lens makes it smaller
+       }) {
+    SCOPED_TRACE(fmt::format("{} m, scale {}, lens {}", distance, scale, fieldOfView));
+    const Ref<Object> post =
+        Make(fmt::format("{{at: [0, 0, {}], scale: {}, MeshRenderer: {{mesh: Post}}}}", distance, scale));
+    Frames(1);
+    const Lens lens{.fieldOfView = fieldOfView};
+    ViewPlanner planner = ViewPlanner::InScene({{{0, 2 * scale, 0}, kNoRotation, lens, {}, {1280, 720}}});
+    planner.AddScene();
+    const ViewPlan plan = planner.Finish();
+    const auto mesh = post->Get<MeshRenderer>()->mesh;
+    ASSERT_EQ(plan.solids.size(), 1u);
+    EXPECT_EQ(plan.solids[0].mesh, far ? mesh->far : mesh);
+    ASSERT_EQ(plan.shadow->casters.size(), 1u);
+    EXPECT_EQ(plan.shadow->casters[0].mesh, mesh);
+    post->DestroyNow();
+  }
+}
+
 TEST_F(Scenery, EachSubMeshIsCulledAndShadedByThePartOfTheMeshThatItFills) {
   Make("{turn: [50, 40, 0], Light: {}}");
   // A sign before the eye with a post far to its side, out of view and out of the shadows' reach.
