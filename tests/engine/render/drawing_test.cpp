@@ -50,6 +50,14 @@ class Drawing : public test::WorldTest {
     Make("{name: Ground, MeshRenderer: {mesh: {panel: [60, 60], facing: y, color: '#808080'}}}");
   }
 
+  /// Green ground in the sun with a box that stands on it, and the eye that looks at them. Returns the eye.
+  Ref<Object> PutYard() {
+    Make("{turn: [50, 40, 0], Light: {}}");
+    Make("{MeshRenderer: {mesh: {panel: [200, 200], facing: y, color: '#7cc850'}}}");
+    Make("{at: [3, 1, 3], MeshRenderer: {mesh: {box: [2, 2, 1]}}}");
+    return Make("{at: [0, 6, -14], turn: [18, 0, 0], Camera: {}}");
+  }
+
   void Draw() { shot = TheDisplay().Screenshot(); }
   /// The main camera's view of the whole scene, as a frame plans it.
   static std::vector<ViewPlan> PlanMainView() {
@@ -469,11 +477,8 @@ TEST_F(Drawing, AShadowMapDrawnAheadOfItsFrameShowsAsOneDrawnWithIt) {
   const glm::ivec2 size = TheScreen().Size();
   const std::unique_ptr<Window> window = Window::Offscreen(size);
   gl::Device device(Quality::Auto);
-  const Ref<Object> eye = Make("{at: [0, 6, -14], turn: [18, 0, 0], Camera: {}}");
-  Make("{turn: [50, 40, 0], Light: {}}");
-  Make("{MeshRenderer: {mesh: {panel: [200, 200], facing: y, color: '#7cc850'}}}");
+  const Ref<Object> eye = PutYard();
   const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
-  Make("{at: [3, 1, 3], MeshRenderer: {mesh: {box: [2, 2, 1]}}}");
   const auto moveOn = [&] {
     mover->SetPosition({-1, 1, 1});
     eye->SetPosition({2, 6, -8});  // far enough that the map is placed anew
@@ -505,10 +510,7 @@ TEST_F(Drawing, ShadowsKeptFromFrameToFrameAreThoseOfAMapDrawnAfresh) {
   const glm::ivec2 size = TheScreen().Size();
   const std::unique_ptr<Window> window = Window::Offscreen(size);
   gl::Device kept(Quality::Auto);
-  const Ref<Object> eye = Make("{at: [0, 6, -14], turn: [18, 0, 0], Camera: {}}");
-  Make("{turn: [50, 40, 0], Light: {}}");
-  Make("{MeshRenderer: {mesh: {panel: [200, 200], facing: y, color: '#7cc850'}}}");
-  Make("{at: [3, 1, 3], MeshRenderer: {mesh: {box: [2, 2, 1]}}}");
+  const Ref<Object> eye = PutYard();
   const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
   const Ref<Object> goer = Make("{at: [1, 1, 5], MeshRenderer: {mesh: {box: [1, 3, 1]}}}");
   const Ref<Object> walker = Make("{at: [-6, 1, 6], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");

@@ -21,6 +21,22 @@ COMPONENT(Lookout, Component);
 
 using Scenery = test::WorldTest;
 
+/// What a view of 1280 by 720 from the eye plans of the scene.
+ViewPlan PlanScene(Vec3 eye, Quat rotation, Lens lens = {}) {
+  ViewPlanner planner = ViewPlanner::InScene({{eye, rotation, lens, {}, {1280, 720}}});
+  planner.AddScene();
+  return planner.Finish();
+}
+
+/// That the plan draws one mesh, `shown`, and casts one shadow, with `casting`.
+void ExpectDrawnAs(const ViewPlan& plan, const std::shared_ptr<const Mesh>& shown,
+                   const std::shared_ptr<const Mesh>& casting) {
+  ASSERT_EQ(plan.solids.size(), 1u);
+  EXPECT_EQ(plan.solids[0].mesh, shown);
+  ASSERT_EQ(plan.shadow->casters.size(), 1u);
+  EXPECT_EQ(plan.shadow->casters[0].mesh, casting);
+}
+
 std::string PngBytes(const Bitmap& bitmap) {
   const test::TemporaryFolder folder;
   SavePng(bitmap, folder.Path() / "picture.png");
@@ -157,15 +173,9 @@ TEST_F(Scenery, AMeshSeenFromAboveItsUndersidesIsDrawnWithoutThemButCastsItsShad
     SCOPED_TRACE(fmt::format("{} seen from {} m", pose, eyeHeight));
     const Ref<Object> crate = Make(fmt::format("{{{}, MeshRenderer: {{mesh: Crate}}}}", pose));
     Frames(1);
-    ViewPlanner planner =
-        ViewPlanner::InScene({{{0, eyeHeight, 0}, FromAngles({10, 0, 0}), {}, {}, {1280, 720}}});
-    planner.AddScene();
-    const ViewPlan plan = planner.Finish();
     const auto mesh = crate->Get<MeshRenderer>()->mesh;
-    ASSERT_EQ(plan.solids.size(), 1u);
-    EXPECT_EQ(plan.solids[0].mesh, withoutUndersides ? mesh->fromAbove : mesh);
-    ASSERT_EQ(plan.shadow->casters.size(), 1u);
-    EXPECT_EQ(plan.shadow->casters[0].mesh, mesh);
+    ExpectDrawnAs(PlanScene({0, eyeHeight, 0}, FromAngles({10, 0, 0})),
+                  withoutUndersides ? mesh->fromAbove : mesh, mesh);
     crate->DestroyNow();
   }
 }
@@ -189,15 +199,9 @@ TEST_F(Scenery, AFarModelIsSeenBeyondItsDistanceInItsOwnSizeButTheShadowIsTheMod
     const Ref<Object> post =
         Make(fmt::format("{{at: [0, 0, {}], scale: {}, MeshRenderer: {{mesh: Post}}}}", distance, scale));
     Frames(1);
-    const Lens lens{.fieldOfView = fieldOfView};
-    ViewPlanner planner = ViewPlanner::InScene({{{0, 2 * scale, 0}, kNoRotation, lens, {}, {1280, 720}}});
-    planner.AddScene();
-    const ViewPlan plan = planner.Finish();
     const auto mesh = post->Get<MeshRenderer>()->mesh;
-    ASSERT_EQ(plan.solids.size(), 1u);
-    EXPECT_EQ(plan.solids[0].mesh, far ? mesh->far : mesh);
-    ASSERT_EQ(plan.shadow->casters.size(), 1u);
-    EXPECT_EQ(plan.shadow->casters[0].mesh, mesh);
+    ExpectDrawnAs(PlanScene({0, 2 * scale, 0}, kNoRotation, {.fieldOfView = fieldOfView}),
+                  far ? mesh->far : mesh, mesh);
     post->DestroyNow();
   }
 }
@@ -208,9 +212,7 @@ TEST_F(Scenery, EachSubMeshIsCulledAndShadedByThePartOfTheMeshThatItFills) {
   const Ref<Object> sign = Make(R"({at: [0, 0, 10], MeshRenderer: {mesh: {parts: [
       {box: [2, 1, 0.2], at: [0, 2, 0], slot: board}, {box: [0.2, 2, 0.2], at: [300, 1, 0]}]}}})");
   Frames(1);
-  ViewPlanner planner = ViewPlanner::InScene({{{0, 2, 0}, FromAngles({0, 0, 0}), {}, {}, {1280, 720}}});
-  planner.AddScene();
-  const ViewPlan plan = planner.Finish();
+  const ViewPlan plan = PlanScene({0, 2, 0}, kNoRotation);
   const auto& mesh = *sign->Get<MeshRenderer>()->mesh;
   ASSERT_EQ(mesh.subMeshes.size(), 2u);
   const auto board = [&](const MeshDraw& draw) { return mesh.subMeshes[draw.subMesh].slot == "board"; };
