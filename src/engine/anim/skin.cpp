@@ -39,6 +39,9 @@ void Skin::OnCreated() {
 void Skin::OnBeforeDraw() {
   if (!model || bindings_.empty() || !pulls_.empty()) return;
   mesh = std::make_shared<Mesh>(*model);
+  // A far model or a copy without undersides would stay as the model was made, unbent.
+  mesh->far.reset();
+  mesh->fromAbove.reset();
   for (const Vec3& position : model->positions) pulls_.push_back(PullsOn(position));
 }
 

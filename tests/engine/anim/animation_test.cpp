@@ -170,7 +170,10 @@ TEST_F(FigureTest, AHintBendsTheElbowAndTheHeadFollowsTheGaze) {
 
 TEST_F(FigureTest, ASkinBendsItsOwnCopyWithTheNearestBone) {
   const auto skin = Make<Skin>(R"(
-Skin: {bones: [Root, Tip], softness: 0.1, model: {tube: [[0, 0, 0], [0, 1, 0], [0, 2, 0]], radius: 0.05}}
+Skin:
+  bones: [Root, Tip]
+  softness: 0.1
+  model: {tube: [[0, 0, 0], [0, 1, 0], [0, 2, 0]], radius: 0.05, far: {from: 1, box: [0.1, 2, 0.1], at: [0, 1, 0]}}
 children: [{name: Root, children: [{name: Tip, at: [0, 1, 0], children: [{at: [0, 1, 0]}]}]}])");
   const auto camera = Make<Camera>("{at: [0, 0, -10], Camera: {}}");
   skin->bones[1]->SetLocalAngles({90, 0, 0});
@@ -178,6 +181,8 @@ children: [{name: Root, children: [{name: Tip, at: [0, 1, 0], children: [{at: [0
   ViewPlanner::InScene({.view = camera->CurrentView()}).AddScene();
   EXPECT_THAT(skin->mesh->boundsMax, IsNear(Vec3(0.05f, 1.05f, 1), 0.03));
   EXPECT_NEAR(skin->model->boundsMax.y, 2, 1e-3);
+  ASSERT_TRUE(skin->model->far);
+  EXPECT_FALSE(skin->mesh->far) << "the far model would stand unbent";
 }
 
 TEST_F(FigureTest, AMistakeInASetNamesItsLine) {
