@@ -57,6 +57,8 @@ class Drawing : public test::WorldTest {
     Make("{at: [3, 1, 3], MeshRenderer: {mesh: {box: [2, 2, 1]}}}");
     return Make("{at: [0, 6, -14], turn: [18, 0, 0], Camera: {}}");
   }
+  /// A box beside the yard's, to be moved between frames.
+  Ref<Object> PutMover() { return Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}"); }
 
   void Draw() { shot = TheDisplay().Screenshot(); }
   /// The main camera's view of the whole scene, as a frame plans it.
@@ -422,7 +424,7 @@ TEST_F(Drawing, AKeptPictureDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
   Make("{turn: [50, 40, 0], Light: {}}");
   Make("{Sky: {}}");
   Make("{MeshRenderer: {mesh: {panel: [60, 60], facing: y, color: '#7cc850'}}}");
-  const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
+  const Ref<Object> mover = PutMover();
   const Ref<Object> other = Make("{at: [5, 1, 2], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
   const auto screen = [](Vec2 at, Color color) {
     DrawList list;
@@ -478,7 +480,7 @@ TEST_F(Drawing, AShadowMapDrawnAheadOfItsFrameShowsAsOneDrawnWithIt) {
   const std::unique_ptr<Window> window = Window::Offscreen(size);
   gl::Device device(Quality::Auto);
   const Ref<Object> eye = PutYard();
-  const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
+  const Ref<Object> mover = PutMover();
   const auto moveOn = [&] {
     mover->SetPosition({-1, 1, 1});
     eye->SetPosition({2, 6, -8});  // far enough that the map is placed anew
@@ -511,7 +513,7 @@ TEST_F(Drawing, ShadowsKeptFromFrameToFrameAreThoseOfAMapDrawnAfresh) {
   const std::unique_ptr<Window> window = Window::Offscreen(size);
   gl::Device kept(Quality::Auto);
   const Ref<Object> eye = PutYard();
-  const Ref<Object> mover = Make("{at: [-4, 1, 0], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
+  const Ref<Object> mover = PutMover();
   const Ref<Object> goer = Make("{at: [1, 1, 5], MeshRenderer: {mesh: {box: [1, 3, 1]}}}");
   const Ref<Object> walker = Make("{at: [-6, 1, 6], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
   // Each step changes the scene before a frame, while one walks on all the time: what moves, stops, starts
