@@ -18,12 +18,20 @@ float Loudness(const std::vector<std::int16_t>& samples, std::size_t channel = 0
   return static_cast<float>(std::sqrt(sum * channels / samples.size()) / 32768);
 }
 
+/// All of a clip's samples, read from its file if it is streamed.
+std::vector<std::int16_t> SamplesOf(const AudioClip& clip) {
+  if (!clip.IsStreamed()) return clip.samples;
+  std::vector<std::int16_t> samples(clip.frames * clip.channels + 2);  // room to see that nothing follows
+  samples.resize(AudioStream(clip).Read(samples));
+  return samples;
+}
+
 /// How sharply the first channel bends at each sample, the clip's end running on into its start: a click
 /// bends far more sharply than the sound around it. Gives the bend where the clip comes round, and the one
 /// that only a thousandth of the others pass.
-std::pair<int, int> BendsAtTheSeam(const AudioClip& clip) {
+std::pair<int, int> BendsAtTheSeam(const std::vector<std::int16_t>& samples, std::size_t channels) {
   std::vector<int> wave;
-  for (std::size_t i = 0; i < clip.samples.size(); i += clip.channels) wave.push_back(clip.samples[i]);
+  for (std::size_t i = 0; i < samples.size(); i += channels) wave.push_back(samples[i]);
   std::vector<int> bends(wave.size());
   for (std::size_t i = 0, n = wave.size(); i < n; ++i)
     bends[i] = std::abs(wave[(i + n - 1) % n] - 2 * wave[i] + wave[(i + 1) % n]);
@@ -48,7 +56,8 @@ TEST_F(AudioTest, NoSoundIsSilentClippedLopsidedOrClicks) {
   ASSERT_GT(paths.size(), 50u);
   for (const std::string& path : paths) {
     const std::shared_ptr<AudioClip> clip = Load<AudioClip>(path);
-    const std::vector<std::int16_t>& samples = clip->samples;
+    const std::vector<std::int16_t> samples = SamplesOf(*clip);
+    EXPECT_EQ(samples.size(), clip->frames * clip->channels) << path;
     const auto [low, high] = std::ranges::minmax(samples);
     const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
     EXPECT_GT(Loudness(samples), 0.01f) << path;
@@ -58,7 +67,7 @@ TEST_F(AudioTest, NoSoundIsSilentClippedLopsidedOrClicks) {
     if (std::abs(samples.back()) < 300) {
       EXPECT_LT(std::abs(samples.front()), 1000) << path;
     } else {
-      const auto [seam, rare] = BendsAtTheSeam(*Load<AudioClip>(path));
+      const auto [seam, rare] = BendsAtTheSeam(samples, clip->channels);
       EXPECT_LT(seam, rare) << path;
     }
   }
@@ -72,14 +81,16 @@ TEST_F(AudioTest, TheLibraryNamesOnlyClipsThatExist) {
   }
 }
 
-TEST_F(AudioTest, MusicIsLetGoWhenNobodyPlaysItAndSoundEffectsStay) {
+TEST_F(AudioTest, MusicIsReadAsItPlaysAndLetGoWhenNobodyPlaysItWhileSoundEffectsStay) {
   std::shared_ptr<AudioClip> music = Load<AudioClip>("Sounds/Music/Radio1");
+  EXPECT_TRUE(music->IsStreamed() && music->samples.empty()) << "nothing is decoded where nothing is heard";
+  EXPECT_EQ(music->Seconds(), 60);
+  EXPECT_FALSE(Load<AudioClip>("Sounds/Skid")->IsStreamed());
   const std::weak_ptr<AudioClip> heldMusic = music, effect = Load<AudioClip>("Sounds/Skid");
   EXPECT_EQ(Load<AudioClip>("Sounds/Music/Radio1"), music);
   music.reset();
   EXPECT_TRUE(heldMusic.expired());
   EXPECT_FALSE(effect.expired());
-  EXPECT_EQ(Load<AudioClip>("Sounds/Music/Radio1")->samples.size() * sizeof(std::int16_t), 7680000u);
 
   Playlists().Start("InGame");  // a faded track goes too
   const std::weak_ptr<AudioClip> first = Load<AudioClip>("Sounds/Music/Radio1");
