@@ -264,5 +264,95 @@ TEST_F(MixTest, AVoiceEndsWithItsClipOrItsFade) {
   EXPECT_TRUE(IsSilent());
 }
 
+/// The mixer dithers, so that no two mixes of one sound are quite alike.
+constexpr int kDither = 4;
+
+/// Of two mixes of the same length.
+int LargestDifference(const std::vector<std::int16_t>& mix, const std::vector<std::int16_t>& other) {
+  if (mix.size() != other.size()) return INT16_MAX;
+  int largest = 0;
+  for (std::size_t i = 0; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i] - other[i]));
+  return largest;
+}
+
+class StreamTest : public AudioTest {
+ protected:
+  /// What is heard over so many frames, one at a time.
+  std::vector<std::int16_t> Record(int frames) {
+    std::vector<std::int16_t> mix;
+    for (int frame = 0; frame < frames; ++frame) {
+      Frames();
+      const std::vector<std::int16_t> heard = device.Mix(1.0f / static_cast<float>(fps));
+      mix.insert(mix.end(), heard.begin(), heard.end());
+    }
+    return mix;
+  }
+
+  /// A copy of the clip that is decoded whole, as short sounds are.
+  std::shared_ptr<AudioClip> Whole(const std::shared_ptr<AudioClip>& clip) {
+    auto whole = std::make_shared<AudioClip>(*clip);
+    whole->samples = SamplesOf(*clip);
+    whole->streamedFrom.clear();
+    return whole;
+  }
+
+  LoopbackDevice& device = Provide<AudioDevice>(OpenLoopbackDevice());
+  Ref<AudioSource> source = Make<AudioSource>("AudioSource: {}");
+  std::shared_ptr<AudioClip> music = Load<AudioClip>("Sounds/Music/Gift");  // 24 seconds
+};
+
+TEST_F(StreamTest, AStreamedLoopSoundsAsTheWholeClipAndComesRoundWithoutAGap) {
+  ASSERT_TRUE(music->IsStreamed());
+  const int frames = 26 * fps;
+  std::vector<std::vector<std::int16_t>> heard;
+  for (const auto& clip : {Whole(music), music, music}) {
+    source->clip = clip;
+    source->loop = true;
+    source->Play();
+    // The last plays out in one long stretch, with no frame to read on in.
+    if (heard.size() < 2) {
+      heard.push_back(Record(frames));
+    } else {
+      Frames();
+      heard.push_back(device.Mix(static_cast<float>(frames) / static_cast<float>(fps)));
+    }
+    source->Stop();
+    Record(1);
+  }
+  const std::size_t seam = 24 * 44100 * 2;
+  EXPECT_GT(Loudness({heard[0].begin() + seam - 44100, heard[0].begin() + seam + 44100}), 0.02f);
+  EXPECT_LE(LargestDifference(heard[1], heard[0]), kDither) << "frame by frame";
+  EXPECT_LE(LargestDifference(heard[2], heard[0]), kDither) << "in one stretch";
+}
+
+TEST_F(StreamTest, AStreamedClipPausesResumesAndEndsAsTheWholeClipWould) {
+  std::vector<std::vector<std::int16_t>> heard;
+  std::vector<int> lasted;  // in frames
+  for (const auto& clip : {Whole(music), music}) {
+    source->clip = clip;
+    source->pitch = 1.25f;
+    source->volume = 0.8f;
+    source->Play();
+    std::vector<std::int16_t>& mix = heard.emplace_back();
+    int& frames = lasted.emplace_back();
+    for (; !source->IsStopped() && frames < 30 * fps; ++frames) {
+      if (frames == 3 * fps) source->Pause();
+      if (frames == 4 * fps) source->Unpause();
+      const std::vector<std::int16_t> next = Record(1);
+      mix.insert(mix.end(), next.begin(), next.end());
+    }
+  }
+  EXPECT_EQ(lasted[1], lasted[0]);
+  EXPECT_NEAR(lasted[1], (24 / 1.25 + 1) * fps, 2);
+  EXPECT_LE(LargestDifference(heard[1], heard[0]), kDither);
+  const auto second = [&](int at) {
+    return Loudness({heard[1].begin() + at * 88200, heard[1].begin() + (at + 1) * 88200});
+  };
+  EXPECT_GT(second(2), 0.02f);
+  EXPECT_LT(Loudness({heard[1].begin() + 3 * 88200 + 4410, heard[1].begin() + 4 * 88200}), 1e-4f);
+  EXPECT_GT(second(4), 0.02f);
+  EXPECT_GT(second(19), 0.02f);
+}
+
 }  // namespace
 }  // namespace engine
