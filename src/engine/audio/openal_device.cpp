@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include "engine/audio/audio_device.h"
@@ -17,6 +18,12 @@ namespace {
 
 constexpr int kLoopbackRate = 44100;
 constexpr float kLowestPitch = 0.01f;
+/// A streamed voice has this many buffers, each of this share of a second: it is read a second ahead, which
+/// outlasts a frame that loads a level.
+constexpr std::size_t kStreamBuffers = 4;
+constexpr int kStreamBuffersASecond = 4;
+/// In frames of the loopback device.
+constexpr ALCsizei kMixPiece = kLoopbackRate / 10;
 
 #ifdef __linux__
 void SayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
@@ -38,6 +45,8 @@ void QuietenSoundLibraries() {
 #endif
 }
 
+class StreamedVoice;
+
 /// An open device with its context made current.
 class Context {
  public:
@@ -55,64 +64,152 @@ class Context {
   bool IsOpen() const { return context != nullptr; }
   ALCdevice* Device() const { return device.get(); }
 
+  std::vector<StreamedVoice*> streams;  ///< those that play on it, for a loopback device to read ahead
+
  private:
   std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device;
   std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context;
 };
 
-/// The device's copy of a clip.
-class Buffer {
+/// Buffers of the device's: its copy of a clip, or the few that a stream takes turns with.
+class Buffers {
  public:
-  Buffer(std::shared_ptr<Context> owner, const AudioClip& clip) : context(std::move(owner)) {
-    alGenBuffers(1, &id);
-    alBufferData(id, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.samples.data(),
-                 static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.rate);
+  Buffers(std::shared_ptr<Context> owner, std::size_t count) : context(std::move(owner)), ids(count) {
+    alGenBuffers(static_cast<ALsizei>(ids.size()), ids.data());
   }
-  Buffer(const Buffer&) = delete;
-  ~Buffer() { alDeleteBuffers(1, &id); }
+  Buffers(const Buffers&) = delete;
+  ~Buffers() { alDeleteBuffers(static_cast<ALsizei>(ids.size()), ids.data()); }
 
-  ALint Id() const { return static_cast<ALint>(id); }
+  const std::vector<ALuint>& Ids() const { return ids; }
 
  private:
   std::shared_ptr<Context> context;
-  ALuint id = 0;
+  std::vector<ALuint> ids;
 };
 
-/// If the device has no source left, the voice is over at once.
-class OpenAlVoice : public Voice {
+void Fill(ALuint buffer, const AudioClip& clip, std::span<const std::int16_t> samples) {
+  alBufferData(buffer, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(samples.size_bytes()), clip.rate);
+}
+
+/// One of the device's sources. If the device has none left, it is stopped from the start.
+class Source {
  public:
-  OpenAlVoice(std::shared_ptr<Buffer> clip, const VoiceSettings& settings) : buffer(std::move(clip)) {
-    alGenSources(1, &source);
-    alSourcei(source, AL_BUFFER, buffer->Id());
-    Apply(settings);
-  }
-  OpenAlVoice(const OpenAlVoice&) = delete;
-  ~OpenAlVoice() override { alDeleteSources(1, &source); }
+  Source() { alGenSources(1, &id); }
+  Source(const Source&) = delete;
+  ~Source() { alDeleteSources(1, &id); }
 
-  void Update(const VoiceSettings& settings, float) override { Apply(settings); }
-  bool Finished() const override { return State() == AL_STOPPED; }
-
- private:
-  ALint State() const {
-    ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state;
+  ALuint Id() const { return id; }
+  /// One that could not be made reads as stopped and empty.
+  ALint Get(ALenum property) const {
+    ALint value = property == AL_SOURCE_STATE ? AL_STOPPED : 0;
+    alGetSourcei(id, property, &value);
+    return value;
   }
 
   void Apply(const VoiceSettings& settings) {
     const float pan = std::clamp(settings.pan, -1.0f, 1.0f);
-    alSourcef(source, AL_GAIN, settings.gain);
-    alSourcef(source, AL_PITCH, std::max(settings.pitch, kLowestPitch));
-    alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));  // the listener faces -z
-    alSourcei(source, AL_LOOPING, settings.loop);
+    alSourcef(id, AL_GAIN, settings.gain);
+    alSourcef(id, AL_PITCH, std::max(settings.pitch, kLowestPitch));
+    alSource3f(id, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));  // the listener faces -z
 
-    const ALint state = State();
-    if (settings.paused && state == AL_PLAYING) alSourcePause(source);
-    if (!settings.paused && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(source);
+    const ALint state = Get(AL_SOURCE_STATE);
+    if (settings.paused && state == AL_PLAYING) alSourcePause(id);
+    if (!settings.paused && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(id);
   }
 
-  std::shared_ptr<Buffer> buffer;
-  ALuint source = 0;
+ private:
+  ALuint id = 0;
+};
+
+/// Plays a clip that the device holds a copy of.
+class OpenAlVoice : public Voice {
+ public:
+  OpenAlVoice(std::shared_ptr<Buffers> clip, const VoiceSettings& settings) : buffer(std::move(clip)) {
+    alSourcei(source.Id(), AL_BUFFER, static_cast<ALint>(buffer->Ids().front()));
+    Apply(settings);
+  }
+
+  void Update(const VoiceSettings& settings, float) override { Apply(settings); }
+  bool Finished() const override { return source.Get(AL_SOURCE_STATE) == AL_STOPPED; }
+
+ private:
+  void Apply(const VoiceSettings& settings) {
+    alSourcei(source.Id(), AL_LOOPING, settings.loop);
+    source.Apply(settings);
+  }
+
+  std::shared_ptr<Buffers> buffer;
+  Source source;  // goes first, as it must let go of the buffer
+};
+
+/// Plays a long clip as it is read from its file: each of a few short buffers, once played, is filled with
+/// what follows and queued again. A loop is joined here, sample to sample.
+class StreamedVoice : public Voice {
+ public:
+  StreamedVoice(std::shared_ptr<Context> owner, std::shared_ptr<const AudioClip> played,
+                const VoiceSettings& settings)
+      : context(std::move(owner)),
+        clip(std::move(played)),
+        stream(*clip),
+        buffers(context, kStreamBuffers),
+        idle(buffers.Ids()),
+        chunk(static_cast<std::size_t>(clip->rate / kStreamBuffersASecond * clip->channels)),
+        loops(settings.loop) {
+    context->streams.push_back(this);
+    Refill();
+    source.Apply(settings);
+  }
+  StreamedVoice(const StreamedVoice&) = delete;
+  ~StreamedVoice() override { std::erase(context->streams, this); }
+
+  void Update(const VoiceSettings& settings, float) override {
+    loops = settings.loop;
+    Refill();
+    // One that ran dry during a long frame goes on from where it stopped.
+    if (source.Get(AL_SOURCE_STATE) == AL_STOPPED && source.Get(AL_BUFFERS_QUEUED) > 0)
+      alSourceRewind(source.Id());
+    source.Apply(settings);
+  }
+  bool Finished() const override {
+    return source.Get(AL_SOURCE_STATE) == AL_STOPPED && source.Get(AL_BUFFERS_QUEUED) == 0;
+  }
+
+  /// Fills and queues again each buffer that has been played.
+  void Refill() {
+    const auto played = static_cast<std::size_t>(source.Get(AL_BUFFERS_PROCESSED));
+    idle.resize(idle.size() + played);
+    alSourceUnqueueBuffers(source.Id(), static_cast<ALsizei>(played), idle.data() + idle.size() - played);
+    while (!idle.empty()) {
+      const std::size_t filled = ReadOn();
+      if (filled == 0) return;
+      Fill(idle.back(), *clip, std::span(chunk).first(filled));
+      alSourceQueueBuffers(source.Id(), 1, &idle.back());
+      idle.pop_back();
+    }
+  }
+
+ private:
+  /// A buffer's worth, or what is left of a clip that does not loop.
+  std::size_t ReadOn() {
+    std::size_t filled = stream.Read(chunk);
+    while (loops && filled < chunk.size()) {
+      stream.Rewind();
+      const std::size_t more = stream.Read(std::span(chunk).subspan(filled));
+      if (more == 0) break;  // the file has been emptied
+      filled += more;
+    }
+    return filled;
+  }
+
+  std::shared_ptr<Context> context;
+  std::shared_ptr<const AudioClip> clip;
+  AudioStream stream;
+  Buffers buffers;
+  std::vector<ALuint> idle;         // the buffers that are not queued
+  std::vector<std::int16_t> chunk;  // one buffer's samples, on their way to the device
+  bool loops;
+  Source source;  // goes first, as it must let go of the buffers
 };
 
 /// Starts voices on a context, and keeps a clip's buffer for as long as the clip exists.
@@ -123,9 +220,13 @@ class OpenAlDevice : public Interface {
 
   std::unique_ptr<Voice> Start(std::shared_ptr<const AudioClip> clip,
                                const VoiceSettings& settings) override {
+    if (clip->IsStreamed()) return std::make_unique<StreamedVoice>(context, std::move(clip), settings);
     std::erase_if(buffers, [](const auto& entry) { return entry.first.expired(); });
-    std::shared_ptr<Buffer>& buffer = buffers[clip];
-    if (!buffer) buffer = std::make_shared<Buffer>(context, *clip);
+    std::shared_ptr<Buffers>& buffer = buffers[clip];
+    if (!buffer) {
+      buffer = std::make_shared<Buffers>(context, 1);
+      Fill(buffer->Ids().front(), *clip, clip->samples);
+    }
     return std::make_unique<OpenAlVoice>(buffer, settings);
   }
 
@@ -133,7 +234,7 @@ class OpenAlDevice : public Interface {
   std::shared_ptr<Context> context;
 
  private:
-  std::map<std::weak_ptr<const AudioClip>, std::shared_ptr<Buffer>, std::owner_less<>> buffers;
+  std::map<std::weak_ptr<const AudioClip>, std::shared_ptr<Buffers>, std::owner_less<>> buffers;
 };
 
 class OpenAlLoopback : public OpenAlDevice<LoopbackDevice> {
@@ -143,7 +244,12 @@ class OpenAlLoopback : public OpenAlDevice<LoopbackDevice> {
   std::vector<std::int16_t> Mix(float seconds) override {
     const auto frames = static_cast<ALCsizei>(seconds * kLoopbackRate);
     std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * 2);
-    alcRenderSamplesSOFT(context->Device(), samples.data(), frames);
+    // Streams are read only a little ahead, so a long stretch is mixed in pieces, reading on between them.
+    for (ALCsizei done = 0; done < frames; done += kMixPiece) {
+      for (StreamedVoice* stream : context->streams) stream->Refill();
+      alcRenderSamplesSOFT(context->Device(), &samples[static_cast<std::size_t>(done) * 2],
+                           std::min(kMixPiece, frames - done));
+    }
     return samples;
   }
 };

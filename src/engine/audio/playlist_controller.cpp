@@ -75,7 +75,7 @@ void PlaylistController::PlayAt(std::size_t index, bool repeat) {
 }
 
 void PlaylistController::GoOnWhenClipEnds() {
-  if (fading && fading->IsStopped()) fading->clip = nullptr;  // megabytes, and loaded again when it is due
+  if (fading && fading->IsStopped()) fading->clip = nullptr;  // loaded again when it is due
   if (started && current && current->IsStopped()) PlayAt((clipIndex + 1) % playlist->clips.size(), false);
 }
 

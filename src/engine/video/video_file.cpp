@@ -145,6 +145,7 @@ std::shared_ptr<AudioClip> VideoFile::DecodeSound() const {
     const auto* samples = reinterpret_cast<const std::int16_t*>(converted->data[0]);
     clip->samples.insert(clip->samples.end(), samples, samples + converted->nb_samples * clip->channels);
   }
+  clip->frames = clip->samples.size() / clip->channels;
   return clip->samples.empty() ? nullptr : clip;
 }
 

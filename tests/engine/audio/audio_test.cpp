@@ -18,12 +18,20 @@ float Loudness(const std::vector<std::int16_t>& samples, std::size_t channel = 0
   return static_cast<float>(std::sqrt(sum * channels / samples.size()) / 32768);
 }
 
+/// All of a clip's samples, read from its file if it is streamed.
+std::vector<std::int16_t> SamplesOf(const AudioClip& clip) {
+  if (!clip.IsStreamed()) return clip.samples;
+  std::vector<std::int16_t> samples(clip.frames * clip.channels + 2);  // room to see that nothing follows
+  samples.resize(AudioStream(clip).Read(samples));
+  return samples;
+}
+
 /// How sharply the first channel bends at each sample, the clip's end running on into its start: a click
 /// bends far more sharply than the sound around it. Gives the bend where the clip comes round, and the one
 /// that only a thousandth of the others pass.
-std::pair<int, int> BendsAtTheSeam(const AudioClip& clip) {
+std::pair<int, int> BendsAtTheSeam(const std::vector<std::int16_t>& samples, std::size_t channels) {
   std::vector<int> wave;
-  for (std::size_t i = 0; i < clip.samples.size(); i += clip.channels) wave.push_back(clip.samples[i]);
+  for (std::size_t i = 0; i < samples.size(); i += channels) wave.push_back(samples[i]);
   std::vector<int> bends(wave.size());
   for (std::size_t i = 0, n = wave.size(); i < n; ++i)
     bends[i] = std::abs(wave[(i + n - 1) % n] - 2 * wave[i] + wave[(i + 1) % n]);
@@ -48,7 +56,8 @@ TEST_F(AudioTest, NoSoundIsSilentClippedLopsidedOrClicks) {
   ASSERT_GT(paths.size(), 50u);
   for (const std::string& path : paths) {
     const std::shared_ptr<AudioClip> clip = Load<AudioClip>(path);
-    const std::vector<std::int16_t>& samples = clip->samples;
+    const std::vector<std::int16_t> samples = SamplesOf(*clip);
+    EXPECT_EQ(samples.size(), clip->frames * clip->channels) << path;
     const auto [low, high] = std::ranges::minmax(samples);
     const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
     EXPECT_GT(Loudness(samples), 0.01f) << path;
@@ -58,7 +67,7 @@ TEST_F(AudioTest, NoSoundIsSilentClippedLopsidedOrClicks) {
     if (std::abs(samples.back()) < 300) {
       EXPECT_LT(std::abs(samples.front()), 1000) << path;
     } else {
-      const auto [seam, rare] = BendsAtTheSeam(*Load<AudioClip>(path));
+      const auto [seam, rare] = BendsAtTheSeam(samples, clip->channels);
       EXPECT_LT(seam, rare) << path;
     }
   }
@@ -72,14 +81,16 @@ TEST_F(AudioTest, TheLibraryNamesOnlyClipsThatExist) {
   }
 }
 
-TEST_F(AudioTest, MusicIsLetGoWhenNobodyPlaysItAndSoundEffectsStay) {
+TEST_F(AudioTest, MusicIsReadAsItPlaysAndLetGoWhenNobodyPlaysItWhileSoundEffectsStay) {
   std::shared_ptr<AudioClip> music = Load<AudioClip>("Sounds/Music/Radio1");
+  EXPECT_TRUE(music->IsStreamed() && music->samples.empty()) << "nothing is decoded where nothing is heard";
+  EXPECT_EQ(music->Seconds(), 60);
+  EXPECT_FALSE(Load<AudioClip>("Sounds/Skid")->IsStreamed());
   const std::weak_ptr<AudioClip> heldMusic = music, effect = Load<AudioClip>("Sounds/Skid");
   EXPECT_EQ(Load<AudioClip>("Sounds/Music/Radio1"), music);
   music.reset();
   EXPECT_TRUE(heldMusic.expired());
   EXPECT_FALSE(effect.expired());
-  EXPECT_EQ(Load<AudioClip>("Sounds/Music/Radio1")->samples.size() * sizeof(std::int16_t), 7680000u);
 
   Playlists().Start("InGame");  // a faded track goes too
   const std::weak_ptr<AudioClip> first = Load<AudioClip>("Sounds/Music/Radio1");
@@ -251,6 +262,96 @@ TEST_F(MixTest, AVoiceEndsWithItsClipOrItsFade) {
   Seconds(0.2);
   EXPECT_FALSE(Sounds().IsPlaying("Button") || motor->IsPlaying());
   EXPECT_TRUE(IsSilent());
+}
+
+/// The mixer dithers, so that no two mixes of one sound are quite alike.
+constexpr int kDither = 4;
+
+/// Of two mixes of the same length.
+int LargestDifference(const std::vector<std::int16_t>& mix, const std::vector<std::int16_t>& other) {
+  if (mix.size() != other.size()) return INT16_MAX;
+  int largest = 0;
+  for (std::size_t i = 0; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i] - other[i]));
+  return largest;
+}
+
+class StreamTest : public AudioTest {
+ protected:
+  /// What is heard over so many frames, one at a time.
+  std::vector<std::int16_t> Record(int frames) {
+    std::vector<std::int16_t> mix;
+    for (int frame = 0; frame < frames; ++frame) {
+      Frames();
+      const std::vector<std::int16_t> heard = device.Mix(1.0f / static_cast<float>(fps));
+      mix.insert(mix.end(), heard.begin(), heard.end());
+    }
+    return mix;
+  }
+
+  /// A copy of the clip that is decoded whole, as short sounds are.
+  std::shared_ptr<AudioClip> Whole(const std::shared_ptr<AudioClip>& clip) {
+    auto whole = std::make_shared<AudioClip>(*clip);
+    whole->samples = SamplesOf(*clip);
+    whole->streamedFrom.clear();
+    return whole;
+  }
+
+  LoopbackDevice& device = Provide<AudioDevice>(OpenLoopbackDevice());
+  Ref<AudioSource> source = Make<AudioSource>("AudioSource: {}");
+  std::shared_ptr<AudioClip> music = Load<AudioClip>("Sounds/Music/Gift");  // 24 seconds
+};
+
+TEST_F(StreamTest, AStreamedLoopSoundsAsTheWholeClipAndComesRoundWithoutAGap) {
+  ASSERT_TRUE(music->IsStreamed());
+  const int frames = 26 * fps;
+  std::vector<std::vector<std::int16_t>> heard;
+  for (const auto& clip : {Whole(music), music, music}) {
+    source->clip = clip;
+    source->loop = true;
+    source->Play();
+    // The last plays out in one long stretch, with no frame to read on in.
+    if (heard.size() < 2) {
+      heard.push_back(Record(frames));
+    } else {
+      Frames();
+      heard.push_back(device.Mix(static_cast<float>(frames) / static_cast<float>(fps)));
+    }
+    source->Stop();
+    Record(1);
+  }
+  const std::size_t seam = 24 * 44100 * 2;
+  EXPECT_GT(Loudness({heard[0].begin() + seam - 44100, heard[0].begin() + seam + 44100}), 0.02f);
+  EXPECT_LE(LargestDifference(heard[1], heard[0]), kDither) << "frame by frame";
+  EXPECT_LE(LargestDifference(heard[2], heard[0]), kDither) << "in one stretch";
+}
+
+TEST_F(StreamTest, AStreamedClipPausesResumesAndEndsAsTheWholeClipWould) {
+  std::vector<std::vector<std::int16_t>> heard;
+  std::vector<int> lasted;  // in frames
+  for (const auto& clip : {Whole(music), music}) {
+    source->clip = clip;
+    source->pitch = 1.25f;
+    source->volume = 0.8f;
+    source->Play();
+    std::vector<std::int16_t>& mix = heard.emplace_back();
+    int& frames = lasted.emplace_back();
+    for (; !source->IsStopped() && frames < 30 * fps; ++frames) {
+      if (frames == 3 * fps) source->Pause();
+      if (frames == 4 * fps) source->Unpause();
+      const std::vector<std::int16_t> next = Record(1);
+      mix.insert(mix.end(), next.begin(), next.end());
+    }
+  }
+  EXPECT_EQ(lasted[1], lasted[0]);
+  EXPECT_NEAR(lasted[1], (24 / 1.25 + 1) * fps, 2);
+  EXPECT_LE(LargestDifference(heard[1], heard[0]), kDither);
+  const auto second = [&](int at) {
+    return Loudness({heard[1].begin() + at * 88200, heard[1].begin() + (at + 1) * 88200});
+  };
+  EXPECT_GT(second(2), 0.02f);
+  EXPECT_LT(Loudness({heard[1].begin() + 3 * 88200 + 4410, heard[1].begin() + 4 * 88200}), 1e-4f);
+  EXPECT_GT(second(4), 0.02f);
+  EXPECT_GT(second(19), 0.02f);
 }
 
 }  // namespace
