@@ -7,11 +7,10 @@
 namespace engine::gl {
 namespace {
 
-/// Enough that each hand-over pays for itself and that, while the threads are still busy with the piece
-/// before, setting up goes on rather than waiting for them; few enough to keep the memory of a piece small.
-constexpr size_t kTrianglesPerPiece = 12000;
-/// Enough that threads which have nothing left to draw are better handed these at once.
-constexpr size_t kTrianglesToStart = 1000;
+/// Enough that each hand-over pays for itself, as it wakes every one of the renderer's threads; few enough
+/// that the threads start early and that the memory of a piece stays small. Handing over smaller pieces
+/// whenever the threads are idle costs the issuing thread more in waking them than the threads gain.
+constexpr size_t kTrianglesPerPiece = 8000;
 constexpr size_t kMostWaiting = 1;
 constexpr uint64_t kLongestWaitNs = 1'000'000'000;
 
@@ -24,7 +23,7 @@ HandOver::~HandOver() {
 void HandOver::Issued(size_t triangles) {
   if (!inPieces_) return;
   held_ += triangles;
-  if (held_ >= kTrianglesPerPiece || (held_ >= kTrianglesToStart && IsIdle())) Now();
+  if (held_ >= kTrianglesPerPiece) Now();
 }
 
 void HandOver::Now() {
@@ -35,15 +34,6 @@ void HandOver::Now() {
     waiting_.pop_front();
   }
   Last();
-}
-
-bool HandOver::IsIdle() {
-  if (waiting_.empty()) return true;
-  const GLenum state = glClientWaitSync(static_cast<GLsync>(waiting_.back()), 0, 0);
-  if (state != GL_ALREADY_SIGNALED && state != GL_CONDITION_SATISFIED) return false;
-  for (void* fence : waiting_) glDeleteSync(static_cast<GLsync>(fence));
-  waiting_.clear();
-  return true;
 }
 
 void HandOver::Last() {

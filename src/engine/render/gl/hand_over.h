@@ -16,8 +16,7 @@ class HandOver {
   HandOver(const HandOver&) = delete;
   HandOver& operator=(const HandOver&) = delete;
 
-  /// Counts triangles just issued, and hands them over once there are enough, or sooner when the threads
-  /// have drawn all that they were handed.
+  /// Counts triangles just issued, and hands them over once there are enough.
   void Issued(size_t triangles);
   /// Hands over whatever has been issued, as before drawing somewhere else.
   void Now();
@@ -27,9 +26,6 @@ class HandOver {
   bool InPieces() const { return inPieces_; }
 
  private:
-  /// Whether all that was handed over has been drawn.
-  bool IsIdle();
-
   bool inPieces_;
   size_t held_ = 0;            // triangles issued since the last hand-over
   std::deque<void*> waiting_;  // the fences of the pieces handed over, oldest first
