@@ -479,11 +479,8 @@ TEST_F(Drawing, TheListLaidOverTheViewsAndDrawnAgainWhereItChangedLooksAsIfDrawn
   const glm::ivec2 size = TheScreen().Size();
   const std::unique_ptr<Window> window = Window::Offscreen(size);
   gl::Device device(Quality::Auto);
-  Make("{at: [0, 6, -14], turn: [18, 0, 0], Camera: {}}");
-  Make("{turn: [50, 40, 0], Light: {}}");
+  PutYard();
   Make("{Sky: {}}");
-  Make("{MeshRenderer: {mesh: {panel: [60, 60], facing: y, color: '#7cc850'}}}");
-  Make("{at: [2, 1, 2], MeshRenderer: {mesh: {box: [1, 2, 1]}}}");
   const std::vector<ViewPlan> views = PlanMainView();
   Bitmap stripes(8, 8);
   for (int y = 0; y < 8; ++y) {
