@@ -36,6 +36,14 @@ void DrawList::AddCard(const Style& style, Vec3 middle, Vec3 right, Vec3 up, Col
   AddQuad(style, {middle - right - up, middle - right + up, middle + right + up, middle + right - up}, color);
 }
 
+std::vector<uint32_t> DrawList::TextureVersions() const {
+  std::vector<uint32_t> versions;
+  versions.reserve(batches_.size());
+  for (const Batch& batch : batches_)
+    versions.push_back(batch.style.texture ? batch.style.texture->Version() : 0);
+  return versions;
+}
+
 size_t DrawList::StartBatch() { return firstOpenBatch_ = batches_.size(); }
 
 void DrawList::CountIndices(const Style& style, size_t count) {

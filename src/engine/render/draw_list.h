@@ -31,6 +31,8 @@ class DrawList {
     Style style;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+
+    bool operator==(const Batch&) const = default;
   };
 
   void AddTriangles(const Style& style, std::span<const DrawVertex> vertices,
@@ -51,6 +53,8 @@ class DrawList {
   const std::vector<DrawVertex>& Vertices() const { return vertices_; }
   const std::vector<uint32_t>& Indices() const { return indices_; }
   const std::vector<Batch>& Batches() const { return batches_; }
+  /// The version of each batch's texture, 0 for plain colour: where one rises, that batch looks otherwise.
+  std::vector<uint32_t> TextureVersions() const;
 
  private:
   void CountIndices(const Style& style, size_t count);

@@ -30,19 +30,8 @@ float PointsPerRadian(const View& view) {
   return view.lens.orthographic ? 0 : view.size.y / 2 / std::tan(glm::radians(view.lens.fieldOfView) / 2);
 }
 
-std::vector<uint32_t> TextureVersions(const DrawList& list) {
-  std::vector<uint32_t> versions;
-  versions.reserve(list.Batches().size());
-  for (const DrawList::Batch& batch : list.Batches())
-    versions.push_back(batch.style.texture ? batch.style.texture->Version() : 0);
-  return versions;
-}
-
 /// Whether two lists draw alike; with a `slack`, their points may lie that far apart.
 bool SameList(const DrawList& a, const DrawList& b, std::span<const uint32_t> keptTextures, float slack = 0) {
-  const auto sameBatch = [](const DrawList::Batch& x, const DrawList::Batch& y) {
-    return x.style == y.style && x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
-  };
   const auto sameVertex = [slack](const DrawVertex& x, const DrawVertex& y) {
     return x.uv == y.uv && x.color == y.color && x.position.z == y.position.z &&
            std::abs(x.position.x - y.position.x) < slack && std::abs(x.position.y - y.position.y) < slack;
@@ -52,9 +41,8 @@ bool SameList(const DrawList& a, const DrawList& b, std::span<const uint32_t> ke
                                             (a.Vertices().empty() ||  // an empty list may have no storage
                                              std::memcmp(a.Vertices().data(), b.Vertices().data(),
                                                          std::span(a.Vertices()).size_bytes()) == 0);
-  return sameVertices && a.Indices() == b.Indices() &&
-         std::ranges::equal(a.Batches(), b.Batches(), sameBatch) &&
-         std::ranges::equal(keptTextures, TextureVersions(b));
+  return sameVertices && a.Indices() == b.Indices() && a.Batches() == b.Batches() &&
+         std::ranges::equal(keptTextures, b.TextureVersions());
 }
 
 bool SameMaterial(const Material& a, const Material& b) {
@@ -142,17 +130,14 @@ void ShownFrame::FindScreenChanges(const DrawList& screen, glm::ivec2 size) {
   screenAreas_.clear();
   const DrawList& kept = kept_->screen;
   const Area everywhere{Vec2(0), Vec2(size)};
-  const auto sameBatch = [](const DrawList::Batch& x, const DrawList::Batch& y) {
-    return x.style == y.style && x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
-  };
   if (kept.Vertices().size() != screen.Vertices().size() || kept.Indices() != screen.Indices() ||
-      !std::ranges::equal(kept.Batches(), screen.Batches(), sameBatch)) {
+      kept.Batches() != screen.Batches()) {
     screenAreas_.push_back(everywhere);
     return;
   }
   // Each triangle that changed, where it was and is. A triangle looks alike when its corners do, unless its
   // picture changed.
-  const std::vector<uint32_t> textures = TextureVersions(screen);
+  const std::vector<uint32_t> textures = screen.TextureVersions();
   const std::vector<uint32_t>& indices = screen.Indices();
   const auto same = [&](uint32_t vertex) {
     return std::memcmp(&kept.Vertices()[vertex], &screen.Vertices()[vertex], sizeof(DrawVertex)) == 0;
@@ -185,7 +170,7 @@ void ShownFrame::Remember(std::vector<ViewPlan> views, DrawList screen, glm::ive
   kept_->size = size;
   kept_->views = std::move(views);
   for (const ViewPlan& view : kept_->views) {
-    kept_->paintedTextures.push_back(TextureVersions(view.painted));
+    kept_->paintedTextures.push_back(view.painted.TextureVersions());
     for (const MeshDraw& draw : view.solids) Keep(draw);
     if (view.shadow) {
       for (const MeshDraw& draw : view.shadow->casters) Keep(draw);
@@ -200,7 +185,7 @@ void ShownFrame::Remember(std::vector<ViewPlan> views, DrawList screen, glm::ive
 
 void ShownFrame::RememberScreen(DrawList screen) {
   if (!kept_) return;
-  kept_->screenTextures = TextureVersions(screen);
+  kept_->screenTextures = screen.TextureVersions();
   kept_->screen = std::move(screen);
 }
 

@@ -475,6 +475,51 @@ TEST_F(Drawing, AKeptPictureDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
   EXPECT_GT(PixelsApart(skyAgain, beforeDrift), 100) << "the clouds moved";
 }
 
+TEST_F(Drawing, TheListLaidOverTheViewsAndDrawnAgainWhereItChangedLooksAsIfDrawnOverThem) {
+  const glm::ivec2 size = TheScreen().Size();
+  const std::unique_ptr<Window> window = Window::Offscreen(size);
+  gl::Device device(Quality::Auto);
+  PutYard();
+  Make("{Sky: {}}");
+  const std::vector<ViewPlan> views = PlanMainView();
+  Bitmap stripes(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x)
+      stripes.At(x, y) = x % 2 ? Pixel{40, 90, 200, 255} : Pixel{255, 255, 255, 128};
+  }
+  const auto picture = std::make_shared<Texture>(stripes);
+  struct Step {
+    const char* what;
+    Vec2 at;
+    Color color;
+    bool added = false;
+  };
+  const Step steps[] = {
+      {"first", {200, 120}, kWhite},
+      {"a box moved", {230, 100}, kWhite},
+      {"a box recoloured", {230, 100}, {1, 0.5f, 0, 0.6f}},
+      {"a picture repainted", {230, 100}, {1, 0.5f, 0, 0.6f}},
+      {"a box added", {230, 100}, {1, 0.5f, 0, 0.6f}, true},
+      {"as at first", {200, 120}, kWhite},
+  };
+  for (const Step& step : steps) {
+    if (std::string_view(step.what) == "a picture repainted") {
+      stripes.At(3, 3) = Pixel{255, 0, 0, 255};
+      picture->SetPixels(stripes);
+    }
+    DrawList list;
+    list.AddBox({}, {20, 20}, {120, 60}, {1, 1, 1, 0.5f});
+    list.AddBox({.texture = picture}, {40, 150}, {104, 214}, kWhite);
+    list.AddBox({}, step.at, step.at + Vec2(60, 30), step.color);
+    if (step.added) list.AddBox({.additive = true}, {100, 40}, {160, 90}, {0.3f, 0.3f, 0.3f, 1});
+    device.Show(views, list, size, false);
+    const Bitmap laid = ReadWindow(size);
+    // Kept, the picture is drawn with the list straight over the views.
+    device.Show(views, list, size, true);
+    EXPECT_EQ(PixelsApart(laid, ReadWindow(size)), 0) << step.what;
+  }
+}
+
 TEST_F(Drawing, AShadowMapDrawnAheadOfItsFrameShowsAsOneDrawnWithIt) {
   const glm::ivec2 size = TheScreen().Size();
   const std::unique_ptr<Window> window = Window::Offscreen(size);

@@ -166,6 +166,14 @@ void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, gl
   const bool smoothed = smoothing_ != Smoothing::None && !views.empty();
   if (smoothed && (!scene_ || scene_->Size() != size))
     scene_.emplace(size, smoothing_ == Smoothing::Multisample);
+  // Into the window of a software renderer, the list goes into a layer of its own first, which the copy of
+  // the views lays over them: the renderer's threads then draw the list while the views are still being
+  // handed to them, and only where it changed, rather than after the views, which the next frame waits for.
+  const bool layered = smoothed && framebuffer == 0 && handOver_.InPieces();
+  if (layered) {
+    lists_.Upload(screen);
+    layer_.Update(screen, size);
+  }
   const uint32_t sceneBuffer = smoothed ? scene_->Framebuffer() : framebuffer;
   if (views.empty() || views.front().view.size != Vec2(size)) {
     glBindFramebuffer(GL_FRAMEBUFFER, sceneBuffer);
@@ -176,8 +184,12 @@ void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, gl
 
   glViewport(0, 0, size.x, size.y);
   if (smoothed) {
-    CopyScene(framebuffer);
+    CopyScene(framebuffer, layered);
     handOver_.Now();  // the screen's list is set up while the picture is copied
+  }
+  if (layered) {
+    resources_.Sweep();
+    return;
   }
   DrawScreen(screen, size);
 }
@@ -189,13 +201,19 @@ void Device::DrawScreen(const DrawList& screen, glm::ivec2 size) {
   resources_.Sweep();
 }
 
-void Device::CopyScene(uint32_t framebuffer) {
+void Device::CopyScene(uint32_t framebuffer, bool layered) {
+  if (layered) {
+    glActiveTexture(GL_TEXTURE0 + kLayerUnit);
+    glBindTexture(GL_TEXTURE_2D, layer_.Picture());
+    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+  }
+  const uint32_t features = layered ? uint32_t(kLayered) : 0u;
   glBindTexture(GL_TEXTURE_2D, scene_->Resolve());
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(noVertices_);
-  programs_.Use(kCopyShader);
+  programs_.Use(kCopyShader, features);
   glDepthMask(true);
   glDepthFunc(GL_ALWAYS);
   glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -205,7 +223,7 @@ void Device::CopyScene(uint32_t framebuffer) {
 
   // Only the depth test lets a software renderer skip the pixels that lie on no edge.
   const Vec2 pixel = 1.f / Vec2(scene_->Size());
-  glUniform4f(programs_.Use(kSmoothingShader).tiling, pixel.x, pixel.y, 0, 0);
+  glUniform4f(programs_.Use(kSmoothingShader, features).tiling, pixel.x, pixel.y, 0, 0);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

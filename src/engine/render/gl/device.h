@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/screen_layer.h"
 #include "engine/render/gl/world_painter.h"
 #include "engine/render/quality.h"
 
@@ -42,7 +43,8 @@ class Device {
 
   void Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
                uint32_t framebuffer);
-  void CopyScene(uint32_t framebuffer);
+  /// Copies the scene into `framebuffer`, and with `layered` lays the screen's layer over it.
+  void CopyScene(uint32_t framebuffer, bool layered = false);
   void DrawScreen(const DrawList& screen, glm::ivec2 size);
   /// Composes the kept picture again within each area, from the kept views and the list, and shows it.
   void ComposeAgain(std::span<const ScreenArea> areas, const DrawList& screen, glm::ivec2 size);
@@ -55,6 +57,7 @@ class Device {
   ListPainter lists_{programs_, resources_};
   HandOver handOver_;
   WorldPainter world_{programs_, resources_, lists_, handOver_};
+  ScreenLayer layer_{lists_};
   Handle noVertices_{Kind::VertexArray};
   std::optional<Target> scene_;
   std::optional<Target> offscreen_;

@@ -11,7 +11,7 @@ namespace engine::gl {
 namespace {
 
 std::string Defines(uint32_t features) {
-  constexpr std::array kNames = {"TEXTURED", "SHADOWED", "GLOSSY", "LAMPLIT", "BLENDED", "FOGGED"};
+  constexpr std::array kNames = {"TEXTURED", "SHADOWED", "GLOSSY", "LAMPLIT", "BLENDED", "FOGGED", "LAYERED"};
   std::string defines;
   for (size_t bit = 0; bit < kNames.size(); ++bit) {
     if (features >> bit & 1) defines += fmt::format("#define {}\n", kNames[bit]);
@@ -57,6 +57,7 @@ Program Build(const ShaderSource& source, uint32_t features) {
   glUseProgram(id);
   glUniform1i(glGetUniformLocation(id, "picture"), kPictureUnit);
   glUniform1i(glGetUniformLocation(id, "shadowMap"), kShadowUnit);
+  glUniform1i(glGetUniformLocation(id, "layer"), kLayerUnit);
   if (const GLuint block = glGetUniformBlockIndex(id, "View"); block != GL_INVALID_INDEX) {
     glUniformBlockBinding(id, block, kViewBlock);
   }

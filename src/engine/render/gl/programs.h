@@ -15,10 +15,12 @@ enum Feature : uint32_t {
   kLamplit = 1 << 3,
   kBlended = 1 << 4,
   kFogged = 1 << 5,
+  kLayered = 1 << 6,  // a whole-screen copy lays the screen's list over what it copies
 };
 
 constexpr int kPictureUnit = 0;
 constexpr int kShadowUnit = 1;
+constexpr int kLayerUnit = 2;
 constexpr int kViewBlock = 0;
 
 /// A linked program and the places of the uniforms that change between draws.

@@ -297,6 +297,9 @@ void main() {
 
 const ShaderSource kCopyShader = {kWholeScreen, R"(
 uniform sampler2D picture;
+#ifdef LAYERED
+uniform sampler2D layer;  // the screen's list over nothing
+#endif
 out vec4 pixel;
 
 void main() {
@@ -307,12 +310,19 @@ void main() {
   vec3 outside = texelFetch(picture, clamp(here + (here & 1) * 2 - 1, ivec2(0), last), 0).rgb;
   vec3 change = max(fwidth(pixel.rgb), abs(outside - pixel.rgb));
   gl_FragDepth = step(0.13, change.r + change.g + change.b);
+#ifdef LAYERED
+  vec4 over = texelFetch(layer, here, 0);
+  pixel = over + pixel * (1.0 - over.a);
+#endif
 }
 )",
                                   false};
 
 const ShaderSource kSmoothingShader = {kWholeScreen, R"(
 uniform sampler2D picture;
+#ifdef LAYERED
+uniform sampler2D layer;
+#endif
 uniform vec4 tiling;  // xy: the size of a pixel
 in vec2 at;
 out vec4 pixel;
@@ -328,6 +338,10 @@ void main() {
   vec2 along = vec2(rising + falling, falling - rising);
   vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -4.0, 4.0) * 0.3 * tiling.xy;
   pixel = (texture(picture, at + reach) + texture(picture, at - reach)) * 0.5;
+#ifdef LAYERED
+  vec4 over = texelFetch(layer, ivec2(gl_FragCoord.xy), 0);
+  pixel = over + pixel * (1.0 - over.a);
+#endif
 }
 )",
                                        false};
