@@ -64,45 +64,71 @@ const Bitmap& Texture::Pixels() {
   return pixels_;
 }
 
+glm::ivec2 Texture::PixelSize() const {
+  return pixels_.pixels.empty() ? glm::ivec2(WantedSize()) : glm::ivec2(pixels_.width, pixels_.height);
+}
+
+void Texture::LetGoOfPixels() {
+  if (!CanBeDrawnAgain() || pixels_.pixels.empty()) return;
+  LearnOpacity();
+  LearnShownBlocks();
+  pixels_ = {};
+}
+
+void Texture::ForgetDrawing() {
+  if (!CanBeDrawnAgain()) return;
+  pixels_ = {};
+  scale_ = 0;
+  ++version_;
+}
+
+void Texture::LearnOpacity() {
+  if (opaqueVersion_ == version_) return;
+  const Bitmap& pixels = Pixels();
+  opaqueVersion_ = version_;
+  opaque_ = std::ranges::all_of(pixels.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
 bool Texture::IsOpaque() {
   if (IsLive() || WantedPortrait()) return false;
-  const Bitmap& pixels = Pixels();
-  if (opaqueVersion_ != version_) {
-    opaqueVersion_ = version_;
-    opaque_ = std::ranges::all_of(pixels.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
-  }
+  LearnOpacity();
   return opaque_;
 }
 
-UvBox Texture::ShownPart(const UvBox& uv, Vec2 pixels) {
+void Texture::LearnShownBlocks() {
   // Enough blocks to find a sprite's clear margins, few enough to keep each picture's count small.
   constexpr int kMostBlocks = 32;
+  if (shownVersion_ == version_) return;
+  const Bitmap& picture = Pixels();
+  shownVersion_ = version_;
+  const glm::ivec2 side(picture.width, picture.height);
+  shownSide_ = picture.pixels.empty() ? glm::ivec2(0) : side;
+  shownBlock_ = std::max((std::max(side.x, side.y) + kMostBlocks - 1) / kMostBlocks, 1);
+  shownBlocks_ = (side + shownBlock_ - 1) / shownBlock_;
+  const int stride = shownBlocks_.x + 1;
+  shownSums_.assign(static_cast<size_t>(stride) * (shownBlocks_.y + 1), 0);
+  for (int y = 0; y < side.y; ++y) {
+    for (int x = 0; x < side.x; ++x) {
+      // Bottom row first, as uvs run.
+      if (picture.At(x, side.y - 1 - y).a == 0) continue;
+      shownSums_[static_cast<size_t>(y / shownBlock_ + 1) * stride + x / shownBlock_ + 1] = 1;
+    }
+  }
+  for (int y = 1; y <= shownBlocks_.y; ++y) {
+    for (int x = 1; x <= shownBlocks_.x; ++x) {
+      const size_t at = static_cast<size_t>(y) * stride + x;
+      shownSums_[at] += shownSums_[at - 1] + shownSums_[at - stride] - shownSums_[at - stride - 1];
+    }
+  }
+}
+
+UvBox Texture::ShownPart(const UvBox& uv, Vec2 pixels) {
   const bool inside =
       glm::all(glm::greaterThanEqual(uv.min, Vec2(0))) && glm::all(glm::lessThanEqual(uv.max, Vec2(1)));
   if (!inside || uv.IsEmpty() || !(pixels.x > 0 && pixels.y > 0) || IsLive() || WantedPortrait()) return uv;
-  const Bitmap& picture = Pixels();
-  if (picture.pixels.empty()) return uv;
-  const glm::ivec2 side(picture.width, picture.height);
-  if (shownVersion_ != version_) {
-    shownVersion_ = version_;
-    shownBlock_ = std::max((std::max(side.x, side.y) + kMostBlocks - 1) / kMostBlocks, 1);
-    shownBlocks_ = (side + shownBlock_ - 1) / shownBlock_;
-    const int stride = shownBlocks_.x + 1;
-    shownSums_.assign(static_cast<size_t>(stride) * (shownBlocks_.y + 1), 0);
-    for (int y = 0; y < side.y; ++y) {
-      for (int x = 0; x < side.x; ++x) {
-        // Bottom row first, as uvs run.
-        if (picture.At(x, side.y - 1 - y).a == 0) continue;
-        shownSums_[static_cast<size_t>(y / shownBlock_ + 1) * stride + x / shownBlock_ + 1] = 1;
-      }
-    }
-    for (int y = 1; y <= shownBlocks_.y; ++y) {
-      for (int x = 1; x <= shownBlocks_.x; ++x) {
-        const size_t at = static_cast<size_t>(y) * stride + x;
-        shownSums_[at] += shownSums_[at - 1] + shownSums_[at - stride] - shownSums_[at - stride - 1];
-      }
-    }
-  }
+  LearnShownBlocks();
+  if (shownSide_ == glm::ivec2(0)) return uv;
+  const glm::ivec2 side = shownSide_;
   const int stride = shownBlocks_.x + 1;
   // Blocks from `from` up to but not including `to`.
   const auto shown = [&](glm::ivec2 from, glm::ivec2 to) {

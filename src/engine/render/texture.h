@@ -49,6 +49,16 @@ class Texture : public Asset {
   void WantScale(float scale);
 
   const Bitmap& Pixels();
+  /// The size of `Pixels`, found without drawing them.
+  glm::ivec2 PixelSize() const;
+  /// Once the graphics card has its own copy, lets go of the pixels of a picture that can be drawn again from
+  /// its document, keeping what was learnt of them; `Pixels` draws them again if asked. Others are kept.
+  void LetGoOfPixels();
+  /// Whether `LetGoOfPixels` lets go of them.
+  bool CanBeDrawnAgain() const { return !svg_.empty(); }
+  /// For a picture drawn from a document that has not been shown for a while: forgets the size it was last
+  /// wanted at, so that it is drawn anew, at the size then wanted, when it is next shown.
+  void ForgetDrawing();
   /// Rises whenever `Pixels` would answer differently.
   uint32_t Version() const { return version_; }
   /// The part of `uv` that shows anything where `uv` is drawn `pixels` wide and high: beyond it, filtering
@@ -80,9 +90,13 @@ class Texture : public Asset {
   uint32_t opaqueVersion_ = 0;
   bool opaque_ = false;
   uint32_t shownVersion_ = 0;
+  glm::ivec2 shownSide_{0};
   int shownBlock_ = 1;
   glm::ivec2 shownBlocks_{0};
   std::vector<uint32_t> shownSums_;
+
+  void LearnOpacity();
+  void LearnShownBlocks();
 };
 
 /// A texture as the UI and sprite renderers show it.

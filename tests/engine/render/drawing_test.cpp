@@ -32,6 +32,17 @@ class BlueVeil : public Overlay {
 };
 COMPONENT(BlueVeil, Overlay);
 
+/// Covers the screen with its picture while it is shown.
+class Poster : public Overlay {
+ public:
+  std::shared_ptr<Texture> picture;
+  bool shown = true;
+  void Paint(DrawList& list) override {
+    if (shown) FillScreen(list, picture, {1, 1, 1, 1});
+  }
+};
+COMPONENT(Poster, Overlay);
+
 class Drawing : public test::WorldTest {
  protected:
   Drawing() {
@@ -316,6 +327,59 @@ TEST_F(Drawing, ACameraWithATargetTakesOnePictureForEachEnabling) {
   camera->SetEnabled(true);
   Draw();
   EXPECT_THAT(camera->target->Pixels().At(4, 4), Shows(kRed));
+}
+
+TEST_F(Drawing, APictureTakenAQuarterAtATimeMeetsWithoutASeam) {
+  // One unit to a pixel, and an odd size that splits into quarters of two sizes: a square whose edges lie on
+  // pixel edges, across both splits, must come out whole and sharp.
+  const Ref<Camera> camera = Make(
+                                 "{at: [0, 0, -10], Camera: {target: {size: 15}, orthographic: true, "
+                                 "halfHeight: 7.5, background: '#000'}}")
+                                 ->Get<Camera>();
+  Make(
+      "{at: [0.5, 0.5, 0], MeshRenderer: {mesh: {panel: [6, 6], facing: -z}, material: {color: '#f00', glow: "
+      "1}}}");
+  Draw();
+  const Bitmap& picture = camera->target->Pixels();
+  ASSERT_EQ(picture.width, 15);
+  glm::ivec2 low(15), high(-1);
+  int red = 0, between = 0;
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 15; ++x) {
+      const Pixel pixel = picture.At(x, y);
+      if (pixel.r == 255 && pixel.g == 0) {
+        ++red;
+        low = glm::min(low, glm::ivec2(x, y));
+        high = glm::max(high, glm::ivec2(x, y));
+      } else if (pixel.r != 0) {
+        ++between;
+      }
+    }
+  }
+  EXPECT_EQ(red, 36);
+  EXPECT_EQ(between, 0);
+  EXPECT_EQ(high - low, glm::ivec2(5));
+}
+
+TEST_F(Drawing, ALargePictureLeftUnshownIsDrawnAnewAtTheSizeNextWanted) {
+  Make("{at: [0, 0, -10], Camera: {background: '#000'}}");
+  Poster& poster = *NewObject("Poster")->Add<Poster>();
+  poster.picture =
+      Texture::FromSvg("<svg width='500' height='500'><rect width='500' height='500' fill='#f00'/></svg>");
+  poster.picture->WantScale(2);
+  Draw();
+  const uint32_t drawn = poster.picture->Version();
+  for (int frame = 0; frame < 40; ++frame) Draw();
+  EXPECT_EQ(poster.picture->Version(), drawn) << "still shown";
+  EXPECT_EQ(poster.picture->WantedSize(), Vec2(1000));
+
+  poster.shown = false;
+  for (int frame = 0; frame < 40; ++frame) Draw();
+  EXPECT_NE(poster.picture->Version(), drawn);
+  EXPECT_EQ(poster.picture->WantedSize(), Vec2(500));
+  poster.shown = true;
+  Draw();
+  EXPECT_THAT(shot.At(160, 90), Shows(kRed));
 }
 
 TEST_F(Drawing, APortraitShowsWhatItsTemplateShowsOnAClearGround) {

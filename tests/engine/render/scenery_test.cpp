@@ -74,6 +74,26 @@ TEST(Pictures, AnSvgIsDrawnAgainOnlyWhenItIsWantedLarger) {
   EXPECT_EQ(texture->Size(), Vec2(20, 10));
 }
 
+TEST(Pictures, OnlyThoseDrawnFromADocumentLetGoOfTheirPixels) {
+  const auto drawn =
+      Texture::FromSvg("<svg viewBox='0 0 16 8'><rect x='8' width='8' height='8' fill='#f00'/></svg>");
+  drawn->WantScale(2);
+  const Bitmap before = drawn->Pixels();
+  const UvBox whole{Vec2(0), Vec2(1)};
+  const UvBox shown = drawn->ShownPart(whole, {32, 16});
+  drawn->LetGoOfPixels();
+  EXPECT_EQ(drawn->PixelSize(), glm::ivec2(32, 16));
+  EXPECT_EQ(drawn->ShownPart(whole, {32, 16}), shown);
+  EXPECT_GT(shown.min.x, 0.3f);
+  EXPECT_FALSE(drawn->IsOpaque());
+  EXPECT_EQ(drawn->Pixels().pixels, before.pixels) << "drawn again as it was";
+
+  Texture picture(Bitmap(3, 2, {1, 2, 3, 255}));
+  picture.LetGoOfPixels();
+  EXPECT_EQ(picture.Pixels().pixels, Bitmap(3, 2, {1, 2, 3, 255}).pixels);
+  EXPECT_TRUE(picture.IsOpaque());
+}
+
 TEST(Pictures, TheirClearPartsAreFoundWithinTheUvsAsked) {
   // 64 by 32, clear but for a mark 8 texels wide and 4 high, 40 from the left and 4 from the top.
   Bitmap marked(64, 32);

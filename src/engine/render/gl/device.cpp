@@ -131,23 +131,33 @@ void Device::DrawOffscreen(std::span<const ViewPlan> views, const DrawList& scre
 }
 
 Bitmap Device::Photograph(ViewPlan plan) {
+  // Drawn twice as large and halved, a quarter at a time: a level's map, taken as it starts, then costs a
+  // large picture a quarter of the size, tens of megabytes fewer.
   const glm::ivec2 size = plan.view.size;
+  const glm::ivec2 split = size / 2;
   plan.view.size *= 2;
-  Target large(size * 2, false);
-  world_.Draw(plan, large.Framebuffer());
+  Target large((size - split) * 2, false);
   Target halved(size, false);
-  // A program of its own rather than a blit, which a software renderer compiles anew in each run.
-  glBindTexture(GL_TEXTURE_2D, large.Resolve());
-  glBindFramebuffer(GL_FRAMEBUFFER, halved.Framebuffer());
-  glViewport(0, 0, size.x, size.y);
-  glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(noVertices_);
-  programs_.Use(kHalvingShader);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
+  for (const glm::ivec2& quarter : {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1)}) {
+    const glm::ivec2 from = quarter * split;
+    const glm::ivec2 to = glm::mix(split, size, glm::bvec2(quarter));
+    if (glm::any(glm::lessThanEqual(to, from))) continue;
+    plan.view.origin = Vec2(-2 * from);
+    world_.Draw(plan, large.Framebuffer());
+    // A program of its own rather than a blit, which a software renderer compiles anew in each run.
+    glBindTexture(GL_TEXTURE_2D, large.Resolve());
+    glBindFramebuffer(GL_FRAMEBUFFER, halved.Framebuffer());
+    glViewport(from.x, from.y, to.x - from.x, to.y - from.y);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noVertices_);
+    const Program& program = programs_.Use(kHalvingShader);
+    glUniform2i(program.placement, 2 * from.x, 2 * from.y);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+  }
   return halved.Read();
 }
 
@@ -163,6 +173,7 @@ void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, gl
                      uint32_t framebuffer) {
   sceneShown_ = false;
   pictureShown_ = false;
+  resources_.KeepShown(screen);
   const bool smoothed = smoothing_ != Smoothing::None && !views.empty();
   if (smoothed && (!scene_ || scene_->Size() != size))
     scene_.emplace(size, smoothing_ == Smoothing::Multisample);

@@ -84,8 +84,7 @@ void ListPainter::Draw(std::span<const DrawList::Batch> batches, const Mat4& toC
     glUniform4f(program.material, 0, 0, 0, style.additive ? 0 : 1);
     if (style.texture) {
       resources_.Bind(style.texture, style.tiled ? Wrap::Repeat : Wrap::Clamp);
-      const Bitmap& pixels = style.texture->Pixels();
-      const bool whole = !inWorld && AtOwnSize(batch, Vec2(pixels.width, pixels.height));
+      const bool whole = !inWorld && AtOwnSize(batch, Vec2(style.texture->PixelSize()));
       glBindSampler(kPictureUnit, whole ? (style.tiled ? repeated_ : clamped_) : 0);
     }
     (amongMeshes ? glEnable : glDisable)(GL_DEPTH_TEST);

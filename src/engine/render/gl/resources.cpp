@@ -116,7 +116,10 @@ void Upload(Texture& texture, bool anisotropic) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.IsLive() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
   if (texture.IsLive()) return;
-  UploadMipmaps(std::move(pixels), {bitmap.width, bitmap.height});
+  const glm::ivec2 size(bitmap.width, bitmap.height);
+  // A picture drawn from a document can be drawn again: the card's copy is the one kept.
+  texture.LetGoOfPixels();
+  UploadMipmaps(std::move(pixels), size);
   if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
 }
 
@@ -136,7 +139,13 @@ const MeshBuffers& Resources::Of(const std::shared_ptr<const Mesh>& mesh) {
 uint32_t Resources::Bind(const std::shared_ptr<Texture>& texture, Wrap wrap) {
   Copy<Image>& copy = textures_[texture.get()];
   glBindTexture(GL_TEXTURE_2D, copy.data.handle);
-  if (copy.Renew(texture, texture->Version())) Upload(*texture, anisotropic_);
+  copy.data.lastShown = frame_;
+  if (copy.Renew(texture, texture->Version())) {
+    const glm::ivec2 size = texture->PixelSize();
+    copy.data.texture = texture;
+    copy.data.bytes = size_t(size.x) * size.y * sizeof(Pixel);
+    Upload(*texture, anisotropic_);
+  }
   if (std::exchange(copy.data.wrap, wrap) != wrap) {
     const GLint mode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
@@ -145,10 +154,34 @@ uint32_t Resources::Bind(const std::shared_ptr<Texture>& texture, Wrap wrap) {
   return copy.data.handle;
 }
 
+void Resources::KeepShown(const DrawList& screen) {
+  const Texture* last = nullptr;
+  for (const DrawList::Batch& batch : screen.Batches()) {
+    const Texture* texture = batch.style.texture.get();
+    if (!texture || texture == last) continue;
+    last = texture;
+    if (const auto found = textures_.find(texture); found != textures_.end())
+      found->second.data.lastShown = frame_;
+  }
+}
+
 void Resources::Sweep() {
+  // A backdrop's picture, drawn larger than the screen, is ten megabytes and more that the next screen need
+  // not keep; the few that large cost a moment to draw again.
+  constexpr size_t kLarge = 2 << 20;
+  constexpr uint64_t kIdleFrames = 30;
+  ++frame_;
   const auto isGone = [](const auto& entry) { return entry.second.asset.expired(); };
   std::erase_if(meshes_, isGone);
-  std::erase_if(textures_, isGone);
+  std::erase_if(textures_, [&](const auto& entry) {
+    const Image& image = entry.second.data;
+    if (isGone(entry)) return true;
+    if (image.bytes < kLarge || frame_ - image.lastShown < kIdleFrames) return false;
+    const std::shared_ptr<Texture> texture = image.texture.lock();
+    if (!texture || !texture->CanBeDrawnAgain()) return false;
+    texture->ForgetDrawing();
+    return true;
+  });
 }
 
 }  // namespace engine::gl

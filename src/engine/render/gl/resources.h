@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/model/mesh.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gl/handles.h"
 #include "engine/render/texture.h"
 
@@ -34,13 +35,20 @@ class Resources {
   const MeshBuffers& Of(const std::shared_ptr<const Mesh>& mesh);
   /// Binds the texture to the picture unit and returns its name.
   uint32_t Bind(const std::shared_ptr<Texture>& texture, Wrap wrap);
-  /// Frees the copies of assets that are gone.
+  /// Counts the pictures of the screen's list as shown in this frame, even those that a layer keeps without
+  /// drawing them again.
+  void KeepShown(const DrawList& screen);
+  /// Frees the copies of assets that are gone, and of large pictures that can be drawn again and have not
+  /// been shown for a while. Called once a frame.
   void Sweep();
 
  private:
   struct Image {
     Handle handle{Kind::Texture};
     std::optional<Wrap> wrap;
+    std::weak_ptr<Texture> texture;
+    size_t bytes = 0;
+    uint64_t lastShown = 0;  // the frame
   };
   template <class Data>
   struct Copy {
@@ -59,6 +67,7 @@ class Resources {
   };
 
   bool anisotropic_;
+  uint64_t frame_ = 0;
   std::unordered_map<const Mesh*, Copy<MeshBuffers>> meshes_;
   std::unordered_map<const Texture*, Copy<Image>> textures_;
 };

@@ -355,10 +355,11 @@ void main() { gl_FragDepth = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).r; }
 
 const ShaderSource kHalvingShader = {kWholeScreen, R"(
 uniform sampler2D picture;
+uniform ivec2 placement;  // where the picture's lower left lies in the one twice the size
 out vec4 pixel;
 
 void main() {
-  ivec2 at = ivec2(gl_FragCoord.xy) * 2;
+  ivec2 at = ivec2(gl_FragCoord.xy) * 2 - placement;
   pixel = (texelFetch(picture, at, 0) + texelFetch(picture, at + ivec2(1, 0), 0) +
            texelFetch(picture, at + ivec2(0, 1), 0) + texelFetch(picture, at + ivec2(1, 1), 0)) * 0.25;
 }
