@@ -198,7 +198,7 @@ Display::Frame Display::PlanFrame() {
   RunBeforeDrawHooks();
   const Graphics& graphics = TheGraphics();
   for (Camera* camera : graphics.cameras) {
-    if (camera->TakePictureRequest()) camera->target->SetPixels(Device().Photograph(PlanView(*camera)));
+    if (camera->TakePictureRequest()) camera->target->SetPhotograph(Device().Photograph(PlanView(*camera)));
   }
   Frame frame;
   for (const Camera* camera : ScreenCameras()) frame.views.push_back(PlanView(*camera));

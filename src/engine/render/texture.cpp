@@ -31,6 +31,11 @@ void Texture::SetPixels(Bitmap pixels) {
   ++replacements_;
 }
 
+void Texture::SetPhotograph(Bitmap pixels) {
+  SetPixels(std::move(pixels));
+  --replacements_;
+}
+
 Bitmap& Texture::PixelsToChange() {
   Pixels();
   svg_.clear();

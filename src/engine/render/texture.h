@@ -41,6 +41,9 @@ class Texture : public Asset {
   Vec2 Size() const { return size_; }
   /// Replaces the picture, as a video does.
   void SetPixels(Bitmap pixels);
+  /// Replaces the picture with a photograph, as a camera takes one each time it is enabled: seldom enough
+  /// that it stays prepared in smaller copies, unlike a video.
+  void SetPhotograph(Bitmap pixels);
   /// The pixels, to be changed where they are, as a glyph atlas adds to its page, without a second copy;
   /// `PixelsChanged` then says so, and counts as replacing them.
   Bitmap& PixelsToChange();

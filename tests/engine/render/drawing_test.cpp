@@ -323,10 +323,13 @@ TEST_F(Drawing, ACameraWithATargetTakesOnePictureForEachEnabling) {
   EXPECT_FALSE(Camera::Main());
   EXPECT_THAT(camera->target->Pixels().At(12, 4), Shows(kRed));
 
-  camera->SetEnabled(false);
-  camera->SetEnabled(true);
-  Draw();
+  for (int enabling = 0; enabling < 3; ++enabling) {
+    camera->SetEnabled(false);
+    camera->SetEnabled(true);
+    Draw();
+  }
   EXPECT_THAT(camera->target->Pixels().At(4, 4), Shows(kRed));
+  EXPECT_FALSE(camera->target->IsLive()) << "a picture taken now and then keeps its smaller copies";
 }
 
 TEST_F(Drawing, APictureTakenAQuarterAtATimeMeetsWithoutASeam) {
