@@ -137,7 +137,7 @@ Bitmap Device::Photograph(ViewPlan plan) {
   const glm::ivec2 split = size / 2;
   plan.view.size *= 2;
   Target large((size - split) * 2, false);
-  Target halved(size, false);
+  Target halved(size, false, true);
   for (const glm::ivec2& quarter : {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1)}) {
     const glm::ivec2 from = quarter * split;
     const glm::ivec2 to = glm::mix(split, size, glm::bvec2(quarter));

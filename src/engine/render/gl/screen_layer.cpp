@@ -81,7 +81,7 @@ bool ScreenLayer::FindChanges(const DrawList& screen, Squares& changed) const {
 
 void ScreenLayer::Update(const DrawList& screen, glm::ivec2 size) {
   if (!picture_ || picture_->Size() != size) {
-    picture_.emplace(size, false);
+    picture_.emplace(size, false, true);
     drawn_ = {};
   }
   const glm::ivec2 count = (size + kSquare - 1) / kSquare;

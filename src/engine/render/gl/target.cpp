@@ -32,7 +32,7 @@ Pixel Straightened(Pixel pixel) {
 
 }  // namespace
 
-Target::Target(glm::ivec2 size, bool multisampled) : size_(size) {
+Target::Target(glm::ivec2 size, bool multisampled, bool flat) : size_(size) {
   const int samples = multisampled ? 4 : 0;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   AttachTexture(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
@@ -40,7 +40,7 @@ Target::Target(glm::ivec2 size, bool multisampled) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.emplace(Multisampled{}).framebuffer);
     AttachBuffer(multisampled_->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
   }
-  AttachBuffer(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  if (!flat) AttachBuffer(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 }
 
 uint32_t Target::Resolve() {

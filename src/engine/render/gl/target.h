@@ -7,10 +7,11 @@
 
 namespace engine::gl {
 
-/// Somewhere off the screen to draw into, with a depth buffer.
+/// Somewhere off the screen to draw into, with a depth buffer unless it is `flat`: a picture that is only
+/// laid on, such as the screen's list or a halved photograph, needs none.
 class Target {
  public:
-  Target(glm::ivec2 size, bool multisampled);
+  Target(glm::ivec2 size, bool multisampled, bool flat = false);
 
   glm::ivec2 Size() const { return size_; }
   uint32_t Framebuffer() const { return multisampled_ ? multisampled_->framebuffer : framebuffer_; }
