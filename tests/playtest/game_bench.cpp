@@ -30,6 +30,8 @@ constexpr size_t kMeasuredFrames = 600;
 /// Time for the game to pass its splash and settle on the title, and the time it is then watched for.
 constexpr std::chrono::seconds kTitleSettles{8};
 constexpr std::chrono::seconds kTitleWatched{5};
+/// Time for the game, started in a level, to load it and take the picture of its map.
+constexpr std::chrono::seconds kLevelSettles{10};
 
 class Stopwatch {
  public:
@@ -49,15 +51,21 @@ double Percentile(std::vector<double> values, double share) {
   return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
 }
 
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
+/// A line of a process's status, in megabytes: VmRSS for what it holds now, VmHWM for the most it has held.
+double StatusMegabytes(const std::string& process, std::string_view line) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
   std::string word;
-  while (status >> word && word != "VmRSS:") {
+  while (status >> word && word != line) {
   }
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;
 }
+
+double ResidentMegabytes() { return StatusMegabytes("self", "VmRSS:"); }
+
+/// Starts the count of the most this process holds afresh, where the system lets it.
+void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void Draw() { engine::TheDisplay().DrawOffscreen(); }
 
@@ -95,6 +103,7 @@ int MeasureLevels(const Options& options) {
   EnterLevel(driver, 1);
   Draw();
   Report("first_level_load_ms", first.Lap());  // with the compiling of the shaders
+  ForgetPeak();
   double slowestLoad = 0, simulating = 0, frames = 0, peak = 0;
   std::pair<double, int> heaviest;
   for (int level = 1; level <= kLevelCount; ++level) {
@@ -120,7 +129,8 @@ int MeasureLevels(const Options& options) {
   }
   Report("sim_speed", frames / options.fps / (simulating / 1000));
   Report("level_load_ms", slowestLoad);
-  Report("rss_mb", peak);
+  // The most held at any moment, loading and its pictures among it; the samples, where that cannot be read.
+  Report("rss_mb", std::max(peak, StatusMegabytes("self", "VmHWM:")));
   Report("heaviest_level", heaviest.second);
   return heaviest.second;
 }
@@ -173,39 +183,64 @@ double ProcessorSeconds(pid_t process) {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// The cores that the real game keeps busy on its title, in a window as a player has it.
-void MeasureTitle(const Options& options) {
-  if (!std::getenv("DISPLAY")) return;
-  const std::filesystem::path game =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "haulpark";
-  const test::TemporaryFolder scratch;
-  const std::string data =
-      options.game.dataFolder.empty() ? scratch.Path().string() : options.game.dataFolder + "/title";
-  std::filesystem::create_directories(data);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> words = {game.string(), "--data-dir", data};
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  pid_t process = 0;
-  const int failed = posix_spawn(&process, game.c_str(), &quiet, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (failed) throw Failure(fmt::format("cannot start {}", game.string()));
+/// The real `haulpark` beside this one, started as a player starts it, in a window, with saves of its own;
+/// stopped when this goes.
+class RealGame {
+ public:
+  RealGame(const Options& options, const std::string& name, std::vector<std::string> words) {
+    const std::filesystem::path game =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "haulpark";
+    const std::string data = options.game.dataFolder.empty() ? (scratch_.Path() / name).string()
+                                                             : options.game.dataFolder + "/" + name;
+    std::filesystem::create_directories(data);
+    words.insert(words.begin(), {game.string(), "--data-dir", data});
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const int failed = posix_spawn(&process_, game.c_str(), &quiet, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed) throw Failure(fmt::format("cannot start {}", game.string()));
+  }
+  RealGame(const RealGame&) = delete;
+  RealGame& operator=(const RealGame&) = delete;
+  ~RealGame() {
+    kill(process_, SIGTERM);
+    int status = 0;
+    waitpid(process_, &status, 0);
+  }
 
-  std::this_thread::sleep_for(kTitleSettles);
-  const double before = ProcessorSeconds(process);
-  Stopwatch watch;
-  std::this_thread::sleep_for(kTitleWatched);
-  const double used = ProcessorSeconds(process) - before;
-  const double seconds = watch.Lap() / 1000;
-  kill(process, SIGTERM);
-  int status = 0;
-  waitpid(process, &status, 0);
-  if (used <= 0) throw Failure("the game did not keep running on its title");
-  Report("title_cores", used / seconds);
+  double ProcessorSeconds() const { return playtest::ProcessorSeconds(process_); }
+  double PeakMegabytes() const { return StatusMegabytes(std::to_string(process_), "VmHWM:"); }
+
+ private:
+  test::TemporaryFolder scratch_;
+  pid_t process_ = 0;
+};
+
+/// The cores that the real game keeps busy on its title, and the most memory it holds there and in its first
+/// level, in a window as a player has them.
+void MeasureRealGame(const Options& options) {
+  if (!std::getenv("DISPLAY")) return;
+  double peak = 0;
+  {
+    const RealGame game(options, "title", {});
+    std::this_thread::sleep_for(kTitleSettles);
+    const double before = game.ProcessorSeconds();
+    Stopwatch watch;
+    std::this_thread::sleep_for(kTitleWatched);
+    const double used = game.ProcessorSeconds() - before;
+    const double seconds = watch.Lap() / 1000;
+    if (used <= 0) throw Failure("the game did not keep running on its title");
+    Report("title_cores", used / seconds);
+    peak = game.PeakMegabytes();
+  }
+  const RealGame game(options, "level", {"--scene", "ingame"});
+  std::this_thread::sleep_for(kLevelSettles);
+  Report("window_rss_mb", std::max(peak, game.PeakMegabytes()));
 }
 
 void MeasureGrowth(const Options& options, int level) {
@@ -228,7 +263,7 @@ BENCHMARK("game", [](const Options& options) {
   const int heaviest = MeasureLevels(options);
   MeasureFrames(options, heaviest);
   MeasureWindow(options, heaviest);
-  MeasureTitle(options);
+  MeasureRealGame(options);
   MeasureGrowth(options, heaviest);
 });
 
