@@ -69,14 +69,15 @@ class AssetCache {
     return asset;
   }
 
-  /// What the scenes before the last two asked for, and nothing since, goes.
+  /// What only the scenes before the last asked for goes: a level keeps nothing that only the garage before
+  /// it wanted: about ten megabytes, which take the garage 11 ms more to load again.
   void NextScene() {
     ++scene_;
     std::erase_if(kept_, [&](const auto& entry) { return entry.second.scene < scene_ - kScenesKept; });
   }
 
  private:
-  static constexpr int kScenesKept = 2;
+  static constexpr int kScenesKept = 1;
 
   struct Kept {
     std::shared_ptr<Asset> asset;

@@ -51,8 +51,8 @@ bool HasAsset(const std::type_info& type, std::string_view path);
 std::vector<std::string> ListAssets(const std::type_info& type, std::string_view folder);
 }  // namespace detail
 
-/// The asset at a content path such as "Icon/car1", loaded once and kept while the last two scenes ask for
-/// it. Throws DataError without one.
+/// The asset at a content path such as "Icon/car1", loaded once and kept while this scene or the one before
+/// asked for it. Throws DataError without one.
 template <class T>
 std::shared_ptr<T> Load(std::string_view path) {
   return std::static_pointer_cast<T>(detail::LoadAsset(typeid(T), std::string(path)));

@@ -128,13 +128,13 @@ TEST_F(Content, EqualDescriptionsShareOneAsset) {
   EXPECT_EQ(TryLoad<Flavour>("Test/Missing"), nullptr);
 }
 
-TEST_F(Content, AnAssetNamedByItsPathStaysWhileTheLastTwoScenesAskForIt) {
+TEST_F(Content, AnAssetNamedByItsPathStaysWhileThisSceneOrTheOneBeforeAskedForIt) {
   AddFile("Test/Lime.flavour.yaml", "{strength: 4}");
   const std::weak_ptr<Flavour> mint = Load<Flavour>("Test/Mint"), lime = Load<Flavour>("Test/Lime");
   for (int scene = 1; scene <= 4; ++scene) {
     ForgetUnusedAssets();
     EXPECT_EQ(Load<Flavour>("Test/Mint"), mint.lock()) << scene;
-    EXPECT_EQ(lime.expired(), scene > 2) << scene;
+    EXPECT_EQ(lime.expired(), scene > 1) << scene;
   }
   const std::weak_ptr<Flavour> held = Load<Flavour>("Test/Lime");
   const std::shared_ptr<Flavour> holder = held.lock();
