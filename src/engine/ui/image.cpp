@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/core/core.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/rect.h"
 
@@ -99,7 +100,11 @@ void Image::PaintLayers(const Brush& brush, const Box2& box) const {
 void Image::PaintSprite(const Brush& brush, const Sprite& layer, const Box2& box, Color tint) const {
   const Vec2 stretch = box.Size() / layer.Size();
   const float scale = IsSliced(layer) ? BorderScale(layer, box.Size()) : std::max(stretch.x, stretch.y);
-  layer.texture->WantScale(scale * brush.PixelsPerUnit());
+  // A picture larger than the screen, as a backdrop's rays are, is drawn at most as large as the screen and
+  // stretched: for soft shapes that look alike, it costs half the memory and half the time to draw again.
+  const float largest =
+      float(std::max(TheScreen().width, TheScreen().height)) / std::max(layer.Size().x, layer.Size().y);
+  layer.texture->WantScale(std::min(scale * brush.PixelsPerUnit(), largest));
   if (IsSliced(layer)) {
     PaintSlices(brush, layer, box, scale, tint);
   } else {

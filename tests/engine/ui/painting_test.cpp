@@ -126,5 +126,18 @@ TEST_F(UiPainting, PicturesLookTheSameWithoutTheirClearMargins) {
   }
 }
 
+TEST_F(UiPainting, APictureLargerThanTheScreenIsDrawnNoLargerThanIt) {
+  // The screen is 160 pixels wide and high.
+  for (const auto& [side, drawn] : {std::pair(100, Vec2(100, 50)), std::pair(1000, Vec2(160, 80))}) {
+    const Ref<Object> canvas = Make(fmt::format(
+        R"({{Canvas: {{}}, children: [{{Rect: {{size: [{}, {}]}}, Image: {{sprite: {{svg: '<svg width="40" height="20"/>'}}}}}}]}})",
+        side, side / 2));
+    Frames();
+    TheDisplay().Screenshot();
+    EXPECT_EQ(canvas->GetInChildren<Image>(Search::All)->sprite->texture->WantedSize(), drawn) << side;
+    canvas->DestroyNow();
+  }
+}
+
 }  // namespace
 }  // namespace engine
