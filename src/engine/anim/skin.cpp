@@ -39,10 +39,17 @@ void Skin::OnCreated() {
 void Skin::OnBeforeDraw() {
   if (!model || bindings_.empty() || !pulls_.empty()) return;
   mesh = std::make_shared<Mesh>(*model);
-  // A far model or a copy without undersides would stay as the model was made, unbent.
-  mesh->far.reset();
+  // A copy without undersides would stay as the model was made, unbent; a far model bends with the mesh.
   mesh->fromAbove.reset();
+  mesh->far.reset();
   for (const Vec3& position : model->positions) pulls_.push_back(PullsOn(position));
+  if (model->far) {
+    far_ = std::make_shared<Mesh>(*model->far);
+    far_->fromAbove.reset();
+    far_->far.reset();
+    for (const Vec3& position : model->far->positions) farPulls_.push_back(PullsOn(position));
+    mesh->far = far_;
+  }
 }
 
 void Skin::AddTo(ViewPlanner& planner) const {
@@ -77,13 +84,17 @@ void Skin::Bend() const {
   for (size_t i = 0; i < bindings_.size(); ++i) {
     moves.push_back(MatrixBelow(*object, *bones[i]) * bindings_[i].fromModel);
   }
-  for (size_t vertex = 0; vertex < pulls_.size(); ++vertex) {
-    Mat4 move(0);
-    for (const Pull& pull : pulls_[vertex]) move += moves[pull.bone] * pull.weight;
-    mesh->positions[vertex] = move * Vec4(model->positions[vertex], 1);
-    mesh->normals[vertex] = Normalized(Vec3(move * Vec4(model->normals[vertex], 0)));
-  }
-  mesh->Commit();
+  const auto bend = [&](Mesh& bent, const Mesh& made, const std::vector<Pulls>& pulls) {
+    for (size_t vertex = 0; vertex < pulls.size(); ++vertex) {
+      Mat4 move(0);
+      for (const Pull& pull : pulls[vertex]) move += moves[pull.bone] * pull.weight;
+      bent.positions[vertex] = move * Vec4(made.positions[vertex], 1);
+      bent.normals[vertex] = Normalized(Vec3(move * Vec4(made.normals[vertex], 0)));
+    }
+    bent.Commit();
+  };
+  bend(*mesh, *model, pulls_);
+  if (far_) bend(*far_, *model->far, farPulls_);
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// Shows a model that bends with its bones: a body with its neck and tail. Each vertex follows the bones
-/// that are nearest to it in the rest pose. It costs nothing while it is out of view.
+/// that are nearest to it in the rest pose, and so does each of the model's far model, where it has one.
+/// It costs nothing while it is out of view.
 class Skin : public MeshRenderer {
  public:
   std::shared_ptr<Mesh> model;
@@ -37,7 +38,9 @@ class Skin : public MeshRenderer {
   void Bend() const;
 
   std::vector<Binding> bindings_;
-  std::vector<Pulls> pulls_;  // for each vertex
+  std::vector<Pulls> pulls_;   // for each vertex
+  std::shared_ptr<Mesh> far_;  // the model's far model, bent alike
+  std::vector<Pulls> farPulls_;
 };
 
 }  // namespace engine

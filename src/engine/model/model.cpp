@@ -106,7 +106,15 @@ Mesh BuildWhole(const Data& model, int depth) {
     const float from = Optional<float>(farModel, kFarFromKey).value_or(0);
     if (!(from > 0)) far->Fail("a far model needs the distance `from` which it is drawn, over 0");
     farModel.Remove(kFarFromKey);
-    mesh.far = std::make_shared<Mesh>(BuildWhole(farModel, depth));
+    if (farModel.Entries().empty()) {
+      // The model itself, read coarsely.
+      const CoarseReading coarse;
+      Data coarseModel = model;
+      coarseModel.Remove(kFarKey);
+      mesh.far = std::make_shared<Mesh>(BuildWhole(coarseModel, depth));
+    } else {
+      mesh.far = std::make_shared<Mesh>(BuildWhole(farModel, depth));
+    }
     mesh.farFrom = from;
   }
   return mesh;

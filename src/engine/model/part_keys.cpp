@@ -2,7 +2,24 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace engine::model {
+namespace {
+
+thread_local bool coarse = false;
+
+}  // namespace
+
+CoarseReading::CoarseReading() : was_(std::exchange(coarse, true)) {}
+CoarseReading::~CoarseReading() { coarse = was_; }
+
+int CoarseReading::Fewer(int count, int least) {
+  return coarse ? std::max(std::min(count, least), count / 2) : count;
+}
+float CoarseReading::Bevel(float bevel) { return coarse ? 0 : bevel; }
+bool CoarseReading::Active() { return coarse; }
 
 int ReadCount(const Data& value, int fallback, int least, int most) {
   if (value.IsNull()) return fallback;

@@ -37,6 +37,26 @@ std::optional<T> Optional(const Data& part, std::string_view key) {
 
 int ReadCount(const Data& value, int fallback, int least, int most);
 
+/// While one lives, shapes are read as a far model reads them: with half their sides and steps, down to
+/// `kFewestSides` around and one step, and without bevels.
+class CoarseReading {
+ public:
+  static constexpr int kFewestSides = 6;
+
+  CoarseReading();
+  ~CoarseReading();
+  CoarseReading(const CoarseReading&) = delete;
+  CoarseReading& operator=(const CoarseReading&) = delete;
+
+  /// `count` halved while a coarse reading lives, but not below `least`, unless it was so already.
+  static int Fewer(int count, int least);
+  static float Bevel(float bevel);
+  static bool Active();
+
+ private:
+  bool was_;
+};
+
 /// "x", "-z" and so on as a unit vector.
 Vec3 ReadDirection(const Data& value, Vec3 fallback);
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/model/part_keys.h"
@@ -19,8 +20,13 @@ float Number(const Data& part, std::string_view key, float fallback) {
   return Optional<float>(part, key).value_or(fallback);
 }
 
-int Steps(const Data& part, int fallback) { return ReadCount(part["steps"], fallback, 1, kMostSteps); }
-int Sides(const Data& part, int fallback) { return ReadCount(part["sides"], fallback, 3, kMostSides); }
+int Steps(const Data& part, int fallback) {
+  return CoarseReading::Fewer(ReadCount(part["steps"], fallback, 1, kMostSteps), 1);
+}
+int Sides(const Data& part, int fallback) {
+  return CoarseReading::Fewer(ReadCount(part["sides"], fallback, 3, kMostSides), CoarseReading::kFewestSides);
+}
+float Bevel(const Data& part) { return CoarseReading::Bevel(Number(part, "bevel", 0)); }
 
 std::vector<float> Numbers(const Data& list, std::size_t least, std::size_t most) {
   auto numbers = FromData<std::vector<float>>(list);
@@ -130,7 +136,8 @@ Path ReadSpine(const Data& list, const Data& part, int steps,
     path.points.back().rounding = Number(part, "round", 0);
   }
   path = Checked(path, list).Rounded(Steps(part, steps));
-  return part.Find("curve") ? path.Curved(ReadCount(part["curve"], 1, 1, kMostSteps)) : path;
+  return part.Find("curve") ? path.Curved(CoarseReading::Fewer(ReadCount(part["curve"], 1, 1, kMostSteps), 1))
+                            : path;
 }
 
 Piece Turned(const Outline& profile, const Data& part, int sides) {
@@ -142,13 +149,13 @@ Piece ReadBox(const Data& part) {
   const bool byCorners = box.IsList() && box.Items().size() == 2;
   const Vec3 a = byCorners ? FromData<Vec3>(box.Items()[0]) : FromData<Vec3>(box) / 2.0f;
   const Vec3 b = byCorners ? FromData<Vec3>(box.Items()[1]) : -a;
-  return {Box(glm::min(a, b), glm::max(a, b), Number(part, "bevel", 0)), {}, kBoxCrease, true};
+  return {Box(glm::min(a, b), glm::max(a, b), Bevel(part)), {}, kBoxCrease, true};
 }
 
 Piece ReadCylinder(const Data& part) {
   const std::vector<float> size = Numbers(part["cylinder"], 2, 2);
   const float radius = size[0], top = size[1] / 2;
-  const float bevel = std::min({Number(part, "bevel", 0), radius, top});
+  const float bevel = std::min({Bevel(part), radius, top});
   const Outline profile{
       {0, -top}, {radius - bevel, -top}, {radius, bevel - top}, {radius, top - bevel}, {radius - bevel, top},
       {0, top}};
@@ -176,13 +183,15 @@ Piece ReadBall(const Data& part) {
 
 Piece ReadLump(const Data& part) {
   const auto seed = static_cast<std::uint32_t>(Optional<int>(part, "seed").value_or(0));
-  return Stretched({Lump(ReadCount(part["detail"], 1, 0, 4), Number(part, "rough", 0.2f), seed), {}, 0},
-                   part["lump"]);
+  const int detail = ReadCount(part["detail"], 1, 0, 4);
+  const int read = CoarseReading::Active() ? std::max(detail - 1, 0) : detail;
+  return Stretched({Lump(read, Number(part, "rough", 0.2f), seed), {}, 0}, part["lump"]);
 }
 
 Piece ReadLathe(const Data& part) {
   const float arc = Number(part, "arc", 360);
-  const int sides = ReadCount(part["sides"], 12, arc < 360 ? 1 : 3, kMostSides);
+  const int sides = CoarseReading::Fewer(ReadCount(part["sides"], 12, arc < 360 ? 1 : 3, kMostSides),
+                                         arc < 360 ? 1 : CoarseReading::kFewestSides);
   return Along(ReadDirection(part["axis"], kUp),
                Lathe(ReadLine(part["lathe"], part, false), sides, arc / 180 * kPi));
 }
@@ -192,8 +201,7 @@ Piece ReadExtrusion(const Data& part) {
       part["depth"].IsList() ? FromData<Vec2>(part["depth"]) : Vec2{-0.5f, 0.5f} * Number(part, "depth", 1);
   const auto [from, to] = std::minmax(depth.x, depth.y);
   const Polygon polygon = ReadPolygon(part["extrude"], part);
-  Piece piece =
-      Along(ReadDirection(part["axis"], kForward), Extrusion(polygon, from, to, Number(part, "bevel", 0)));
+  Piece piece = Along(ReadDirection(part["axis"], kForward), Extrusion(polygon, from, to, Bevel(part)));
   piece.convex = polygon.Outlines().size() == 1 && IsConvex(polygon.Outlines().front());
   return piece;
 }

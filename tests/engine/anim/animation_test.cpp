@@ -182,7 +182,11 @@ children: [{name: Root, children: [{name: Tip, at: [0, 1, 0], children: [{at: [0
   EXPECT_THAT(skin->mesh->boundsMax, IsNear(Vec3(0.05f, 1.05f, 1), 0.03));
   EXPECT_NEAR(skin->model->boundsMax.y, 2, 1e-3);
   ASSERT_TRUE(skin->model->far);
-  EXPECT_FALSE(skin->mesh->far) << "the far model would stand unbent";
+  // The far model is bent alike, in a copy of its own, and drawn in the bent mesh's place far off.
+  ASSERT_TRUE(skin->mesh->far);
+  EXPECT_NE(skin->mesh->far, skin->model->far);
+  EXPECT_THAT(skin->mesh->far->boundsMax, IsNear(Vec3(0.05f, 1.05f, 1), 0.03));
+  EXPECT_NEAR(skin->model->far->boundsMax.y, 2, 1e-3);
 }
 
 TEST_F(FigureTest, AMistakeInASetNamesItsLine) {

@@ -267,6 +267,30 @@ far:
   // As a part of another, it is passed over.
   AddFile("Trees.model.yaml", "parts: [{use: Tree}, {use: Tree, at: [5, 0, 0]}]");
   EXPECT_FALSE(Load<Mesh>("Trees")->far);
+
+  // Given no model of its own, it is the model read with half the sides and steps, down to six sides (or as
+  // few as it had), and without bevels.
+  const Mesh coarse = Build(R"(
+parts:
+  - {ball: 1, sides: 12}
+  - {cylinder: [0.5, 1], sides: 5, bevel: 0.1, at: [3, 0, 0]}
+  - {tube: [[0, 0, 0], [0, 1, 0], [1, 2, 0]], curve: 3, sides: 10, at: [6, 0, 0]}
+  - {box: 1, bevel: 0.2, at: [9, 0, 0]}
+far: {from: 50})");
+  const Mesh expected = Build(R"(
+parts:
+  - {ball: 1, sides: 6}
+  - {cylinder: [0.5, 1], sides: 5, at: [3, 0, 0]}
+  - {tube: [[0, 0, 0], [0, 1, 0], [1, 2, 0]], curve: 1, sides: 6, at: [6, 0, 0]}
+  - {box: 1, at: [9, 0, 0]})");
+  ASSERT_TRUE(coarse.far);
+  EXPECT_FLOAT_EQ(coarse.farFrom, 50);
+  EXPECT_EQ(coarse.far->positions, expected.positions);
+  EXPECT_EQ(coarse.far->indices, expected.indices);
+  EXPECT_GT(coarse.TriangleCount(), 2 * coarse.far->TriangleCount());
+  EXPECT_EQ(Build("{ball: 1, sides: 12}").TriangleCount(),
+            Build("{ball: 1, sides: 12, far: {from: 5}}").TriangleCount())
+      << "the model itself is read in full";
   EXPECT_THROW(Build("{box: 1, far: {box: 1}}"), DataError) << "without the distance";
 }
 
