@@ -133,6 +133,7 @@ void Display::ShowFrame() {
     return;
   }
   Frame frame = PlanFrame();
+  Device().FinishFrame();  // the last frame's copy into the window: its views have been drawn by now
   const glm::ivec2 size = TheScreen().Size();
   const float smallestMove = ambient ? ShownFrame::kSmallestAmbientMove : ShownFrame::kSmallestMove;
   const ShownFrame::Change change =
@@ -161,7 +162,9 @@ void Display::ShowFrame() {
     // Behind a menu much stands still, so the whole picture is kept, to be drawn again only where it changes;
     // but not while frames come whole one after another, as when a vehicle turns on its platform.
     const Ref<Camera> main = Camera::Main();
-    Device().Show(frame.views, frame.screen, size, pacer_ && main && main->ambientRate > 0 && !shownWhole_);
+    const bool capped = pacer_ && pacer_->IsCapping();
+    Device().Show(frame.views, frame.screen, size, pacer_ && main && main->ambientRate > 0 && !shownWhole_,
+                  !capped);
     if (pacer_) shown_.Remember(std::move(frame.views), std::move(frame.screen), size);
     drawnWhole = true;
   }
@@ -175,6 +178,7 @@ void Display::ShowFrame() {
 
 void Display::Swap() {
   if (!swapDue_) return;
+  if (device_) device_->FinishFrame();
   window_->Swap();
   swapDue_ = false;
   ++framesShown_;

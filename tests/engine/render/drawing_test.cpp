@@ -587,6 +587,36 @@ TEST_F(Drawing, TheListLaidOverTheViewsAndDrawnAgainWhereItChangedLooksAsIfDrawn
   }
 }
 
+TEST_F(Drawing, AFrameCopiedIntoTheWindowLaterShowsAsOneCopiedAtOnce) {
+  const glm::ivec2 size = TheScreen().Size();
+  const std::unique_ptr<Window> window = Window::Offscreen(size);
+  PutYard();
+  const Ref<Object> mover = PutMover();
+  DrawList list;
+  list.AddBox({}, {20, 20}, {120, 60}, {1, 1, 1, 0.5f});
+  const std::vector<ViewPlan> first = PlanMainView();
+  mover->SetPosition({-1, 1, 1});
+  const std::vector<ViewPlan> second = PlanMainView();
+
+  gl::Device atOnce(Quality::Auto);
+  atOnce.Show(second, list, size);
+  const Bitmap wanted = ReadWindow(size);
+  atOnce.Show(first, list, size);
+  const Bitmap before = ReadWindow(size);
+  ASSERT_GT(PixelsApart(wanted, before), 100);
+
+  gl::Device later(Quality::Auto);
+  later.Show(second, list, size, false, true);
+  EXPECT_EQ(PixelsApart(before, ReadWindow(size)), 0) << "the window is left as it was";
+  later.DrawAhead(first);  // as the next frame does, before it is shown
+  later.FinishFrame();
+  EXPECT_EQ(PixelsApart(wanted, ReadWindow(size)), 0);
+  later.Show(first, list, size, false, true);
+  // Whatever draws next copies it first.
+  EXPECT_TRUE(later.DrawOverLastViews(list, {}, size));
+  EXPECT_EQ(PixelsApart(before, ReadWindow(size)), 0);
+}
+
 TEST_F(Drawing, AShadowMapDrawnAheadOfItsFrameShowsAsOneDrawnWithIt) {
   const glm::ivec2 size = TheScreen().Size();
   const std::unique_ptr<Window> window = Window::Offscreen(size);

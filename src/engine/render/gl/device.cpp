@@ -51,7 +51,17 @@ bool Device::FinishesLater() {
   return handOver_.InPieces();
 }
 
-void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, bool keep) {
+void Device::FinishFrame() {
+  if (!copyDue_) return;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, copyDue_->x, copyDue_->y);
+  copyDue_.reset();
+  CopyScene(0, true);
+  handOver_.Now();
+}
+
+void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, bool keep,
+                  bool later) {
   const bool smoothed = smoothing_ != Smoothing::None && !views.empty();
   keep = keep && smoothed;
   if (!keep) {
@@ -59,7 +69,7 @@ void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::
   } else if (!picture_ || picture_->Size() != size) {
     picture_.emplace(size, false);
   }
-  Compose(views, screen, size, keep ? picture_->Framebuffer() : 0);
+  Compose(views, screen, size, keep ? picture_->Framebuffer() : 0, later);
   if (keep) Present(size);
   sceneShown_ = smoothed;
   pictureShown_ = keep;
@@ -68,6 +78,7 @@ void Device::Show(std::span<const ViewPlan> views, const DrawList& screen, glm::
 bool Device::DrawPartOverLastViews(const ViewPlan& view, std::span<const ScreenArea> parts, bool sky,
                                    const DrawList& screen, std::span<const ScreenArea> areas,
                                    glm::ivec2 size) {
+  FinishFrame();
   if (!sceneShown_ || scene_->Size() != size) return false;
   for (const ScreenArea& part : parts) world_.DrawPart(view, scene_->Framebuffer(), part.min, part.max);
   std::vector<ScreenArea> changed(areas.begin(), areas.end());
@@ -85,6 +96,7 @@ bool Device::DrawPartOverLastViews(const ViewPlan& view, std::span<const ScreenA
 }
 
 bool Device::DrawOverLastViews(const DrawList& screen, std::span<const ScreenArea> areas, glm::ivec2 size) {
+  FinishFrame();
   if (!sceneShown_ || scene_->Size() != size) return false;
   glViewport(0, 0, size.x, size.y);
   if (pictureShown_) {
@@ -170,7 +182,8 @@ void Device::Prepare() {
 }
 
 void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
-                     uint32_t framebuffer) {
+                     uint32_t framebuffer, bool later) {
+  FinishFrame();
   sceneShown_ = false;
   pictureShown_ = false;
   resources_.KeepShown(screen);
@@ -191,7 +204,15 @@ void Device::Compose(std::span<const ViewPlan> views, const DrawList& screen, gl
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  for (const ViewPlan& view : views) world_.Draw(view, sceneBuffer);
+  // Copying waits until the views are drawn, and the threads take longest over their last piece, which
+  // holds the ground: with `later`, the next frame is simulated and planned meanwhile.
+  later = later && layered;
+  for (const ViewPlan& view : views) world_.Draw(view, sceneBuffer, later && &view == &views.back());
+  if (later) {
+    copyDue_ = size;
+    resources_.Sweep();
+    return;
+  }
 
   glViewport(0, 0, size.x, size.y);
   if (smoothed) {

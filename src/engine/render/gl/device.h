@@ -15,8 +15,13 @@ class Device {
   /// frame is still being finished: the first view's shadow map.
   void DrawAhead(std::span<const ViewPlan> views);
   /// Draws the views, then the list over them, into the window. With `keep`, the whole picture is kept too,
-  /// so that what follows need draw it again only where it changes.
-  void Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, bool keep = false);
+  /// so that what follows need draw it again only where it changes. With `later`, a software renderer's copy
+  /// of the views into the window is left for `FinishFrame`: the copy waits until the views are drawn, and
+  /// the renderer's threads can draw them while the next frame is simulated and planned.
+  void Show(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, bool keep = false,
+            bool later = false);
+  /// Copies into the window what `Show` left for later, if anything. Whatever else draws does so first.
+  void FinishFrame();
   /// Draws a new list over the views that were shown last, which have been kept, into the window: within
   /// `areas` alone where the whole picture was kept, and the list must then differ from the last one only
   /// there. False when the views have not been kept, as a frame without smoothing draws them straight into
@@ -41,8 +46,8 @@ class Device {
  private:
   enum class Smoothing { None, Filter, Multisample };
 
-  void Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size,
-               uint32_t framebuffer);
+  void Compose(std::span<const ViewPlan> views, const DrawList& screen, glm::ivec2 size, uint32_t framebuffer,
+               bool later = false);
   /// Copies the scene into `framebuffer`, and with `layered` lays the screen's layer over it.
   void CopyScene(uint32_t framebuffer, bool layered = false);
   void DrawScreen(const DrawList& screen, glm::ivec2 size);
@@ -61,9 +66,10 @@ class Device {
   Handle noVertices_{Kind::VertexArray};
   std::optional<Target> scene_;
   std::optional<Target> offscreen_;
-  std::optional<Target> picture_;  // what the window shows, views and list, where it is kept
-  bool sceneShown_ = false;        // the scene's target holds the views that the window shows
-  bool pictureShown_ = false;      // the kept picture is what the window shows
+  std::optional<Target> picture_;      // what the window shows, views and list, where it is kept
+  bool sceneShown_ = false;            // the scene's target holds the views that the window shows
+  bool pictureShown_ = false;          // the kept picture is what the window shows
+  std::optional<glm::ivec2> copyDue_;  // the size of the views that are still to be copied into the window
 };
 
 }  // namespace engine::gl

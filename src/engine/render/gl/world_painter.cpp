@@ -107,7 +107,7 @@ void WorldPainter::DrawShadowMap(const ViewPlan& plan) {
   if (plan.shadow) DrawShadows(*plan.shadow);
 }
 
-void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
+void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer, bool endsFrame) {
   DrawShadowMap(plan);
   Begin(plan, framebuffer);
   DrawSolids(plan);
@@ -116,7 +116,7 @@ void WorldPainter::Draw(const ViewPlan& plan, uint32_t framebuffer) {
   glEnable(GL_BLEND);
   for (const MarkPlan& mark : plan.marks) DrawMark(mark, plan);
   DrawBlended(plan);
-  handOver_.Now();
+  endsFrame ? handOver_.Last() : handOver_.Now();
 }
 
 void WorldPainter::DrawPart(const ViewPlan& plan, uint32_t framebuffer, Vec2 min, Vec2 max) {

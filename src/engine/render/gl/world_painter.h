@@ -16,7 +16,8 @@ class WorldPainter {
  public:
   WorldPainter(Programs& programs, Resources& resources, ListPainter& lists, HandOver& handOver);
 
-  void Draw(const ViewPlan& plan, uint32_t framebuffer);
+  /// With `endsFrame`, what is left is handed over without waiting for the piece before it.
+  void Draw(const ViewPlan& plan, uint32_t framebuffer, bool endsFrame = false);
   /// Brings the shadow map up to date for the view, as drawing it does first.
   void DrawShadowMap(const ViewPlan& plan);
   /// Draws again only the pixels from `min` to `max`, over what the framebuffer holds.
