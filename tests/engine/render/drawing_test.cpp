@@ -482,6 +482,42 @@ TEST_F(Drawing, PicturesOnTheScreenStaySharpAtTheirOwnSizeAndSmoothShownSmaller)
   EXPECT_EQ(unlike, 0) << "a little smaller, alike whichever way it is sampled";
 }
 
+TEST_F(Drawing, EdgesAreSmoothedAndAllElseIsShownAsDrawn) {
+  const glm::ivec2 size = TheScreen().Size();
+  const std::unique_ptr<Window> window = Window::Offscreen(size);
+  PutYard();
+  const std::vector<ViewPlan> views = PlanMainView();
+  gl::Device sharp(Quality::Low);
+  sharp.Show(views, {}, size);
+  const Bitmap drawn = ReadWindow(size);
+  gl::Device smooth(Quality::Auto);
+  smooth.Show(views, {}, size);
+  const Bitmap shown = ReadWindow(size);
+
+  const auto apart = [](Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
+  // On an edge where a pixel two or fewer away is of quite another colour.
+  const auto onEdge = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) {
+        const int nx = std::clamp(x + dx, 0, size.x - 1), ny = std::clamp(y + dy, 0, size.y - 1);
+        if (apart(drawn.At(x, y), drawn.At(nx, ny)) > 30) return true;
+      }
+    }
+    return false;
+  };
+  int smoothed = 0, elsewhere = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      if (apart(drawn.At(x, y), shown.At(x, y)) <= 6) continue;
+      onEdge(x, y) ? ++smoothed : ++elsewhere;
+    }
+  }
+  EXPECT_GT(smoothed, 40) << "the box's outline and the horizon";
+  EXPECT_EQ(elsewhere, 0);
+}
+
 TEST_F(Drawing, AKeptPictureDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
   // Drawn into the window of an offscreen context, as large as the screen.
   const glm::ivec2 size = TheScreen().Size();
