@@ -143,32 +143,35 @@ void Device::DrawOffscreen(std::span<const ViewPlan> views, const DrawList& scre
 }
 
 Bitmap Device::Photograph(ViewPlan plan) {
-  // Drawn twice as large and halved, a quarter at a time: a level's map, taken as it starts, then costs a
-  // large picture a quarter of the size, tens of megabytes fewer.
+  // Drawn twice as large and halved, an eighth at a time: a level's map, taken as it starts, when the most is
+  // held, then needs a large picture of an eighth of its size, tens of megabytes fewer.
+  constexpr glm::ivec2 kPieces{2, 4};
   const glm::ivec2 size = plan.view.size;
-  const glm::ivec2 split = size / 2;
+  const glm::ivec2 piece = (size + kPieces - 1) / kPieces;
   plan.view.size *= 2;
-  Target large((size - split) * 2, false);
+  Target large(piece * 2, false);
   Target halved(size, false, true);
-  for (const glm::ivec2& quarter : {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1)}) {
-    const glm::ivec2 from = quarter * split;
-    const glm::ivec2 to = glm::mix(split, size, glm::bvec2(quarter));
-    if (glm::any(glm::lessThanEqual(to, from))) continue;
-    plan.view.origin = Vec2(-2 * from);
-    world_.Draw(plan, large.Framebuffer());
-    // A program of its own rather than a blit, which a software renderer compiles anew in each run.
-    glBindTexture(GL_TEXTURE_2D, large.Resolve());
-    glBindFramebuffer(GL_FRAMEBUFFER, halved.Framebuffer());
-    glViewport(from.x, from.y, to.x - from.x, to.y - from.y);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(noVertices_);
-    const Program& program = programs_.Use(kHalvingShader);
-    glUniform2i(program.placement, 2 * from.x, 2 * from.y);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
+  for (int row = 0; row < kPieces.y; ++row) {
+    for (int column = 0; column < kPieces.x; ++column) {
+      const glm::ivec2 from = glm::ivec2(column, row) * piece;
+      const glm::ivec2 to = glm::min(from + piece, size);
+      if (glm::any(glm::lessThanEqual(to, from))) continue;
+      plan.view.origin = Vec2(-2 * from);
+      world_.Draw(plan, large.Framebuffer());
+      // A program of its own rather than a blit, which a software renderer compiles anew in each run.
+      glBindTexture(GL_TEXTURE_2D, large.Resolve());
+      glBindFramebuffer(GL_FRAMEBUFFER, halved.Framebuffer());
+      glViewport(from.x, from.y, to.x - from.x, to.y - from.y);
+      glDisable(GL_BLEND);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_CULL_FACE);
+      glBindVertexArray(noVertices_);
+      const Program& program = programs_.Use(kHalvingShader);
+      glUniform2i(program.placement, 2 * from.x, 2 * from.y);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glEnable(GL_DEPTH_TEST);
+      glEnable(GL_BLEND);
+    }
   }
   return halved.Read();
 }
