@@ -10,9 +10,10 @@ namespace {
 /// Enough that each hand-over pays for itself, as it wakes every one of the renderer's threads; few enough
 /// that the threads start early and that the memory of a piece stays small. As the threads finish a frame
 /// while the next one is simulated, they seldom wait for a piece; in a virtual machine, where waking them is
-/// dear, pieces of 8,000 cost the issuing thread half a millisecond a frame more than these, which hold 1 to
-/// 3 MB more at the most. Pieces of 24,000 save a little more, but took the peak of forty levels to 249 MB.
-constexpr size_t kTrianglesPerPiece = 16000;
+/// dear, pieces of 8,000 cost the issuing thread more than a millisecond a frame more than these, and pieces
+/// of 16,000 cost 3 to 6% of the frame rate, for a peak about 2 MB lower. A whole frame in one piece is no
+/// faster.
+constexpr size_t kTrianglesPerPiece = 24000;
 constexpr size_t kMostWaiting = 1;
 constexpr uint64_t kLongestWaitNs = 1'000'000'000;
 
